@@ -1,0 +1,45 @@
+# The two commands of the README: `make run` and `make test`. Both install what
+# is missing (scripts/setup.sh), configure and build first.
+
+BUILD     ?= build/release
+SANITIZE  ?= OFF
+BENCH     ?= ON
+JOBS      ?= $(shell nproc)
+SECONDS   ?= 120
+CMAKE_FLAGS = -G Ninja -DTARN_SANITIZE=$(SANITIZE) -DTARN_BUILD_BENCH=$(BENCH)
+
+.PHONY: setup configure build run test bench asan clean format
+
+setup:
+	@./scripts/setup.sh
+
+configure: setup
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# A window where there is a display; otherwise the game plays itself headless.
+run: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD)/bin/game; \
+	else \
+	  echo "No display: playing $(SECONDS) s headless"; \
+	  $(BUILD)/bin/game --headless --autoplay --seconds $(SECONDS); \
+	fi
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: build
+	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done | tee $(BUILD)/bench.log
+	@echo "== Goals"; grep '^GOAL ' $(BUILD)/bench.log
+
+asan:
+	@$(MAKE) test BUILD=build/asan SANITIZE=ON BENCH=OFF
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build
