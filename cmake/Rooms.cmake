@@ -58,3 +58,9 @@ function(tarn_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} bench_common benchmark::benchmark)
   set_property(GLOBAL APPEND PROPERTY TARN_BENCHES ${name})
 endfunction()
+
+# Marks a custom target as a build-time asset generator: it must write into
+# TARN_GENERATED_DIR (<build>/generated/Resources) and runs before staging.
+function(tarn_generator target)
+  set_property(GLOBAL APPEND PROPERTY TARN_GENERATORS ${target})
+endfunction()
