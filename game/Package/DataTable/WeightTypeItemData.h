@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// A weighted item choice. Cell form "weight,type,id,count"; the range
+// [startWeight, endWeight) is given by the group that holds it.
+struct WeightTypeItemData {
+  int32_t index = 0;       // position in its group
+  int32_t weight = 0;      // relative chance
+  int32_t type = 0;        // item type
+  int32_t id = 0;          // item id
+  int32_t count = 0;       // how many
+  int32_t startWeight = 0; // first draw that selects it
+  int32_t endWeight = 0;   // first draw past it
+
+  bool IsInRange(int32_t randomWeight) const {
+    return startWeight <= randomWeight && randomWeight < endWeight;
+  }
+  bool operator==(const WeightTypeItemData&) const = default;
+};
