@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Hotfix/GamePlay/SceneConfig/Info/AreaBounds.h"
+
+// The exit area of a door, where a hero who arrives through the door is placed.
+class ExportInfo {
+public:
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+
+  bool IsInArea(int32_t px, int32_t py) const { return AreaBounds::Contains(x, y, width, height, px, py); }
+};
