@@ -60,15 +60,25 @@ const std::filesystem::path& Application::PersistentDataPath() {
   return state.persistentDataPath;
 }
 
-void Application::SetPersistentDataPath(const std::filesystem::path& path) { State().persistentDataPath = path; }
+void Application::SetPersistentDataPath(const std::filesystem::path& path) {
+  State().persistentDataPath = path;
+}
 
-const std::filesystem::path& Application::StreamingAssetsPath() { return State().streamingAssetsPath; }
+const std::filesystem::path& Application::StreamingAssetsPath() {
+  return State().streamingAssetsPath;
+}
 
-void Application::SetStreamingAssetsPath(const std::filesystem::path& path) { State().streamingAssetsPath = path; }
+void Application::SetStreamingAssetsPath(const std::filesystem::path& path) {
+  State().streamingAssetsPath = path;
+}
 
-const std::filesystem::path& Application::ResourcesPath() { return State().resourcesPath; }
+const std::filesystem::path& Application::ResourcesPath() {
+  return State().resourcesPath;
+}
 
-void Application::SetResourcesPath(const std::filesystem::path& path) { State().resourcesPath = path; }
+void Application::SetResourcesPath(const std::filesystem::path& path) {
+  State().resourcesPath = path;
+}
 
 std::string Application::DeviceUniqueIdentifier() {
   const std::filesystem::path file = PersistentDataPath() / "device-id";
@@ -90,27 +100,49 @@ std::string Application::DeviceUniqueIdentifier() {
   return id;
 }
 
-std::string Application::DeviceModel() { return "Linux desktop"; }
+std::string Application::DeviceModel() {
+  return "Linux desktop";
+}
 
-RuntimePlatform Application::Platform() { return State().platform; }
+RuntimePlatform Application::Platform() {
+  return State().platform;
+}
 
-void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
+void Application::SetPlatform(RuntimePlatform platform) {
+  State().platform = platform;
+}
 
-int Application::TargetFrameRate() { return State().targetFrameRate; }
+int Application::TargetFrameRate() {
+  return State().targetFrameRate;
+}
 
-void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+void Application::SetTargetFrameRate(int framesPerSecond) {
+  State().targetFrameRate = framesPerSecond;
+}
 
-bool Application::RunInBackground() { return State().runInBackground; }
+bool Application::RunInBackground() {
+  return State().runInBackground;
+}
 
-void Application::SetRunInBackground(bool run) { State().runInBackground = run; }
+void Application::SetRunInBackground(bool run) {
+  State().runInBackground = run;
+}
 
-int Application::SleepTimeout() { return State().sleepTimeout; }
+int Application::SleepTimeout() {
+  return State().sleepTimeout;
+}
 
-void Application::SetSleepTimeout(int seconds) { State().sleepTimeout = seconds; }
+void Application::SetSleepTimeout(int seconds) {
+  State().sleepTimeout = seconds;
+}
 
-int Application::ScreenWidth() { return State().screenWidth; }
+int Application::ScreenWidth() {
+  return State().screenWidth;
+}
 
-int Application::ScreenHeight() { return State().screenHeight; }
+int Application::ScreenHeight() {
+  return State().screenHeight;
+}
 
 void Application::SetScreenSize(int width, int height) {
   State().screenWidth = width;
@@ -122,9 +154,13 @@ void Application::Quit(int exitCode) {
   State().exitCode = exitCode;
 }
 
-bool Application::IsQuitRequested() { return State().quitRequested; }
+bool Application::IsQuitRequested() {
+  return State().quitRequested;
+}
 
-int Application::ExitCode() { return State().exitCode; }
+int Application::ExitCode() {
+  return State().exitCode;
+}
 
 void Application::ResetQuit() {
   State().quitRequested = false;

@@ -29,17 +29,29 @@ constexpr float SmoothingWeight = 0.2F; // share of the newest frame in the smoo
 
 } // namespace
 
-float Time::DeltaTime() { return State().deltaTime; }
+float Time::DeltaTime() {
+  return State().deltaTime;
+}
 
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
+float Time::UnscaledDeltaTime() {
+  return State().unscaledDeltaTime;
+}
 
-float Time::SmoothDeltaTime() { return State().smoothDeltaTime; }
+float Time::SmoothDeltaTime() {
+  return State().smoothDeltaTime;
+}
 
-float Time::TimeScale() { return State().timeScale; }
+float Time::TimeScale() {
+  return State().timeScale;
+}
 
-void Time::SetTimeScale(float scale) { State().timeScale = scale < 0.0F ? 0.0F : scale; }
+void Time::SetTimeScale(float scale) {
+  State().timeScale = scale < 0.0F ? 0.0F : scale;
+}
 
-double Time::GameTime() { return State().gameTime; }
+double Time::GameTime() {
+  return State().gameTime;
+}
 
 double Time::RealtimeSinceStartup() {
   const TimeState& state = State();
@@ -49,9 +61,13 @@ double Time::RealtimeSinceStartup() {
   return std::chrono::duration<double>(Clock::now() - state.realStart).count();
 }
 
-uint64_t Time::FrameCount() { return State().frameCount; }
+uint64_t Time::FrameCount() {
+  return State().frameCount;
+}
 
-bool Time::IsVirtualClock() { return State().virtualClock; }
+bool Time::IsVirtualClock() {
+  return State().virtualClock;
+}
 
 void Time::UseVirtualClock(bool useVirtual) {
   TimeState& state = State();
@@ -71,9 +87,10 @@ void Time::BeginFrame(double unscaledDelta) {
   }
   state.unscaledDeltaTime = static_cast<float>(unscaledDelta);
   state.deltaTime = state.unscaledDeltaTime * state.timeScale;
-  state.smoothDeltaTime = state.frameCount == 0
-                              ? state.deltaTime
-                              : state.smoothDeltaTime + SmoothingWeight * (state.deltaTime - state.smoothDeltaTime);
+  state.smoothDeltaTime =
+      state.frameCount == 0
+          ? state.deltaTime
+          : state.smoothDeltaTime + SmoothingWeight * (state.deltaTime - state.smoothDeltaTime);
   state.gameTime += state.deltaTime;
   ++state.frameCount;
 }

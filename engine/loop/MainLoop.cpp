@@ -1,0 +1,182 @@
+#include "engine/loop/MainLoop.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+#include <exception>
+#include <thread>
+
+namespace Engine {
+
+namespace {
+
+std::vector<MainLoop*>& LiveLoops() {
+  static std::vector<MainLoop*> loops;
+  return loops;
+}
+
+uint64_t NextLoopId() {
+  static uint64_t next = 0;
+  return ++next;
+}
+
+const char* PhaseName(Phase phase) {
+  switch (phase) {
+  case Phase::Input: return "Input";
+  case Phase::Update: return "Update";
+  case Phase::LateUpdate: return "LateUpdate";
+  case Phase::Animation: return "Animation";
+  case Phase::Draw: return "Draw";
+  case Phase::EndOfFrame: return "EndOfFrame";
+  }
+  return "?";
+}
+
+} // namespace
+
+MainLoop::MainLoop(Clock clock, double fixedStep)
+    : mScene("Main"), mClock(clock), mFixedStep(fixedStep > 0.0 ? fixedStep : DefaultFixedStep),
+      mId(NextLoopId()) {
+  Time::UseVirtualClock(clock == Clock::Virtual);
+  LiveLoops().push_back(this);
+}
+
+MainLoop::~MainLoop() {
+  // The scene goes first, while the hooks its components may remove still exist.
+  mScene.Clear();
+  std::erase(LiveLoops(), this);
+}
+
+MainLoop* MainLoop::Current() {
+  return LiveLoops().empty() ? nullptr : LiveLoops().back();
+}
+
+MainLoop::HookId MainLoop::AddHook(Phase phase, std::function<void()> hook, int order) {
+  auto added = std::make_shared<Hook>(Hook{mNextHookId++, phase, order, std::move(hook)});
+  auto position = std::upper_bound(mHooks.begin(), mHooks.end(), added, [](const auto& a, const auto& b) {
+    return a->phase != b->phase ? a->phase < b->phase : a->order < b->order;
+  });
+  mHooks.insert(position, added);
+  return added->id;
+}
+
+void MainLoop::RemoveHook(HookId id) {
+  auto it = std::find_if(mHooks.begin(), mHooks.end(), [id](const auto& hook) { return hook->id == id; });
+  if (it != mHooks.end()) {
+    (*it)->removed = true;
+    mHooks.erase(it);
+  }
+}
+
+void MainLoop::CallAtEndOfFrame(std::function<void()> callback) {
+  mEndOfFrame.push_back(std::move(callback));
+}
+
+// The whole frame, in order.
+void MainLoop::StepOneFrame() {
+  assert(!mInFrame && "StepOneFrame called from inside a frame");
+  mInFrame = true;
+  TickClock();
+  RunHooks(Phase::Input);
+  RunHooks(Phase::Update);
+  mScene.RunStart();
+  mScene.RunUpdate();
+  RunHooks(Phase::LateUpdate);
+  mScene.RunLateUpdate();
+  RunHooks(Phase::Animation);
+  RunHooks(Phase::Draw);
+  RunHooks(Phase::EndOfFrame);
+  RunEndOfFrameCallbacks();
+  mScene.DestroyPending();
+  mInFrame = false;
+  PaceFrame();
+}
+
+void MainLoop::RunFrames(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    StepOneFrame();
+  }
+}
+
+void MainLoop::RunFor(double seconds) {
+  constexpr double Tolerance = 1e-9; // sums of fixed steps land a hair short of whole seconds
+  const double end = mLoopTime + seconds - Tolerance;
+  while (mLoopTime < end && !Application::IsQuitRequested()) {
+    StepOneFrame();
+  }
+}
+
+int MainLoop::RunUntilQuit() {
+  while (!Application::IsQuitRequested()) {
+    StepOneFrame();
+  }
+  return Application::ExitCode();
+}
+
+void MainLoop::TickClock() {
+  if (mClock == Clock::Virtual) {
+    Time::BeginFrame(mFixedStep);
+    mLoopTime += mFixedStep;
+    return;
+  }
+  const double now = Time::RealtimeSinceStartup();
+  double delta = mFixedStep; // the first frame counts as one ordinary frame
+  if (mLastFrameStart >= 0.0) {
+    delta = now - mLastFrameStart;
+  } else if (Application::TargetFrameRate() > 0) {
+    delta = 1.0 / Application::TargetFrameRate();
+  }
+  mLastFrameStart = now;
+  mLoopTime += delta;
+  Time::BeginFrame(std::min(delta, MaximumDeltaTime));
+}
+
+void MainLoop::RunHooks(Phase phase) {
+  // A snapshot: hooks added meanwhile wait for the next frame, removed ones are skipped.
+  std::vector<std::shared_ptr<Hook>> hooks;
+  for (const auto& hook : mHooks) {
+    if (hook->phase == phase) {
+      hooks.push_back(hook);
+    }
+  }
+  for (const auto& hook : hooks) {
+    if (hook->removed) {
+      continue;
+    }
+    try {
+      hook->run();
+    } catch (const std::exception& e) {
+      Log::ErrorF("A {} hook of the main loop failed: {}", PhaseName(phase), e.what());
+    }
+  }
+}
+
+void MainLoop::RunEndOfFrameCallbacks() {
+  std::vector<std::function<void()>> callbacks;
+  callbacks.swap(mEndOfFrame);
+  for (auto& callback : callbacks) {
+    try {
+      callback();
+    } catch (const std::exception& e) {
+      Log::ErrorF("An end-of-frame callback failed: {}", e.what());
+    }
+  }
+}
+
+void MainLoop::PaceFrame() {
+  const int frameRate = Application::TargetFrameRate();
+  if (mClock != Clock::Real || frameRate <= 0) {
+    return;
+  }
+  const double frameEnd = mLastFrameStart + 1.0 / frameRate;
+  const double wait = frameEnd - Time::RealtimeSinceStartup();
+  if (wait > 0.0) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  }
+}
+
+} // namespace Engine
