@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Engine {
+
+// One textured quad of the frame, already in screen pixels (origin top-left, y down).
+struct DrawItem {
+  std::shared_ptr<Texture> texture; // keeps the pixels alive until the frame is submitted
+  // Source rectangle in texture pixels.
+  int srcX = 0;
+  int srcY = 0;
+  int srcW = 0;
+  int srcH = 0;
+  // Destination rectangle in screen pixels, before rotation.
+  float dstX = 0.0F;
+  float dstY = 0.0F;
+  float dstW = 0.0F;
+  float dstH = 0.0F;
+  float angle = 0.0F;   // degrees, clockwise on screen, about (centerX, centerY)
+  float centerX = 0.0F; // rotation centre, relative to the destination's top-left corner
+  float centerY = 0.0F;
+  bool flipX = false;
+  bool flipY = false;
+  uint8_t r = 255, g = 255, b = 255, a = 255; // tint and alpha, multiplied with the pixels
+  // Sort keys, see DrawList.
+  int layer = 0;         // sorting layer value
+  int order = 0;         // order in layer
+  float depth = 0.0F;    // world z: larger is further back, drawn first
+  float screenY = 0.0F;  // height on screen of the anchor: lower on screen (larger) drawn later
+  uint32_t sequence = 0; // submission order, set by DrawList::Add
+};
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+#include "engine/render/Color.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine {
+
+class RenderBackend;
+
+// A TrueType font at one pixel size (UTF-8 text, Chinese included). Glyphs are drawn once
+// into shared glyph pages (textures of 1024 × 1024), so a line of text is one batch.
+class Font {
+public:
+  static constexpr const char* DefaultPath = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+
+  // IsOpen() is false, with the reason logged, when the font cannot be opened.
+  Font(const std::filesystem::path& path, int pixelSize);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  bool IsOpen() const { return mFont != nullptr; }
+  int PixelSize() const { return mPixelSize; }
+  // Distance between two baselines, in pixels.
+  int LineHeight() const;
+
+  // Width (of the widest line) and height of the text; lines split at '\n'.
+  Vector2 Measure(std::string_view utf8);
+  // Adds the text's glyph quads with the first line's top-left corner at `topLeft` (screen pixels).
+  void AddText(DrawList& list, RenderBackend& backend, std::string_view utf8, Vector2 topLeft, Color color,
+               int layer = 0, int order = 0);
+
+  // UTF-8 to code points; malformed bytes become U+FFFD.
+  static std::vector<char32_t> DecodeUtf8(std::string_view utf8);
+
+private:
+  struct Glyph {
+    int page = -1; // glyph page index; -1: nothing to draw (space, missing)
+    int x = 0;     // place in the page
+    int y = 0;
+    int width = 0; // the rendered glyph box; drawn at the pen position on the line's top
+    int height = 0;
+    int advance = 0;       // pen movement in pixels
+    bool measured = false; // metrics read
+    bool visible = false;  // has ink (a space has none)
+    bool rendered = false; // pixels placed in a page (or tried)
+  };
+  struct Page {
+    std::shared_ptr<Texture> texture;
+    int cursorX = 0; // next free spot on the current shelf
+    int cursorY = 0;
+    int shelfHeight = 0;
+  };
+
+  const Glyph& GetGlyph(char32_t codePoint, RenderBackend* backend);
+  // Forgets every glyph page when the backend changed since they were made.
+  void BindBackend(RenderBackend& backend);
+
+  TTF_Font* mFont = nullptr;
+  int mPixelSize;
+  std::unordered_map<char32_t, Glyph> mGlyphs; // metrics and page places, made on first use
+  std::vector<Page> mPages;
+  uint64_t mBackendId = 0; // the backend the pages belong to
+};
+
+} // namespace Engine

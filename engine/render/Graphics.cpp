@@ -1,0 +1,230 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/loop/MainLoop.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace Engine {
+
+namespace {
+
+struct State {
+  NullRenderBackend nullBackend;
+  RenderBackend* backend = nullptr; // not owned; null: the null backend
+  std::map<std::string, std::weak_ptr<SpriteAtlas>, std::less<>> atlases;
+  std::map<int, std::unique_ptr<Font>> fonts;
+  std::vector<Handle<SpriteRenderer>> renderers; // every enabled sprite renderer
+  std::vector<Handle<Camera>> cameras;           // every enabled camera, in order enabled
+  DrawList sceneList;                            // reused each frame
+  DrawList overlay;                              // this frame's screen-space items
+  Color clearColor = Color::Black();
+  RenderBackend::Stats stats;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+} // namespace
+
+void Graphics::SetBackend(RenderBackend* backend) {
+  S().backend = backend;
+}
+
+RenderBackend& Graphics::Backend() {
+  State& s = S();
+  return s.backend != nullptr ? *s.backend : s.nullBackend;
+}
+
+void Graphics::ForgetBackend(const RenderBackend* backend) {
+  if (S().backend == backend) {
+    S().backend = nullptr;
+  }
+}
+
+std::shared_ptr<SpriteAtlas> Graphics::LoadAtlas(std::string_view assetPath) {
+  State& s = S();
+  auto found = s.atlases.find(assetPath);
+  if (found != s.atlases.end()) {
+    if (auto atlas = found->second.lock()) {
+      return atlas;
+    }
+  }
+  auto atlas = SpriteAtlas::Load(Application::ResourcesPath() / std::string(assetPath), Backend());
+  if (!atlas) {
+    Log::ErrorF("Sprite atlas \"{}\" cannot be loaded from \"{}\"", assetPath,
+                Application::ResourcesPath().string());
+    return nullptr;
+  }
+  s.atlases[std::string(assetPath)] = atlas;
+  return atlas;
+}
+
+Font& Graphics::GetFont(int pixelSize) {
+  auto& font = S().fonts[pixelSize];
+  if (!font) {
+    font = std::make_unique<Font>(Font::DefaultPath, pixelSize);
+  }
+  return *font;
+}
+
+void Graphics::DrawRect(const Rect& screenRect, Color color, int layer, int order) {
+  DrawItem item;
+  item.texture = Backend().WhitePixel();
+  item.srcW = 1;
+  item.srcH = 1;
+  item.dstX = screenRect.x;
+  item.dstY = screenRect.y;
+  item.dstW = screenRect.width;
+  item.dstH = screenRect.height;
+  item.r = Color::ToByte(color.r);
+  item.g = Color::ToByte(color.g);
+  item.b = Color::ToByte(color.b);
+  item.a = Color::ToByte(color.a);
+  item.layer = layer;
+  item.order = order;
+  AddScreenItem(std::move(item));
+}
+
+void Graphics::DrawRectOutline(const Rect& r, Color color, float thickness, int layer, int order) {
+  const float t = std::min({thickness, r.width * 0.5F, r.height * 0.5F});
+  DrawRect({r.x, r.y, r.width, t}, color, layer, order);
+  DrawRect({r.x, r.y + r.height - t, r.width, t}, color, layer, order);
+  DrawRect({r.x, r.y + t, t, r.height - 2 * t}, color, layer, order);
+  DrawRect({r.x + r.width - t, r.y + t, t, r.height - 2 * t}, color, layer, order);
+}
+
+void Graphics::DrawText(std::string_view utf8, Vector2 topLeft, int pixelSize, Color color, int layer,
+                        int order) {
+  GetFont(pixelSize).AddText(S().overlay, Backend(), utf8, topLeft, color, layer, order);
+}
+
+void Graphics::AddScreenItem(DrawItem item) {
+  // Overlay items keep the order they were issued in within a layer and order.
+  item.depth = 0.0F;
+  item.screenY = static_cast<float>(S().overlay.Size());
+  S().overlay.Add(std::move(item));
+}
+
+Color Graphics::ClearColor() {
+  return S().clearColor;
+}
+void Graphics::SetClearColor(Color color) {
+  S().clearColor = color;
+}
+
+void Graphics::DrawCamera(Camera& camera, RenderBackend& backend, RenderBackend::Stats& stats) {
+  State& s = S();
+  const CameraView view = camera.View();
+  s.sceneList.Clear();
+  DrawItem item;
+  for (const auto& handle : s.renderers) {
+    const SpriteRenderer* renderer = handle.Get();
+    if (renderer != nullptr && renderer->BuildDrawItem(view, item)) {
+      s.sceneList.Add(std::move(item));
+      item = DrawItem{};
+    }
+  }
+  s.sceneList.Sort();
+  backend.Submit(s.sceneList);
+  stats.items += backend.LastStats().items;
+  stats.batches += backend.LastStats().batches;
+  stats.drawCalls += backend.LastStats().drawCalls;
+}
+
+void Graphics::RenderFrame() {
+  State& s = S();
+  RenderBackend& backend = Backend();
+  RenderBackend::Stats stats;
+  backend.Clear(s.clearColor);
+
+  std::erase_if(s.cameras, [](const Handle<Camera>& c) { return !c; });
+  std::vector<Camera*> cameras;
+  for (const auto& handle : s.cameras) {
+    cameras.push_back(handle.Get());
+  }
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+  for (Camera* camera : cameras) {
+    DrawCamera(*camera, backend, stats);
+  }
+
+  s.overlay.Sort();
+  backend.Submit(s.overlay);
+  stats.items += backend.LastStats().items;
+  stats.batches += backend.LastStats().batches;
+  stats.drawCalls += backend.LastStats().drawCalls;
+  s.overlay.Clear();
+  backend.Present();
+  s.stats = stats;
+}
+
+uint64_t Graphics::AttachToLoop(MainLoop& loop) {
+  return loop.AddHook(Phase::Draw, [] { RenderFrame(); });
+}
+
+const RenderBackend::Stats& Graphics::LastFrameStats() {
+  return S().stats;
+}
+
+void Graphics::Reset() {
+  State& s = S();
+  s.atlases.clear();
+  s.fonts.clear();
+  s.renderers.clear();
+  s.cameras.clear();
+  s.sceneList.Clear();
+  s.overlay.Clear();
+  s.clearColor = Color::Black();
+  s.stats = {};
+}
+
+void Graphics::Register(SpriteRenderer& renderer) {
+  auto& list = S().renderers;
+  renderer.mRegistryIndex = list.size();
+  list.emplace_back(&renderer);
+}
+
+void Graphics::Unregister(SpriteRenderer& renderer) {
+  auto& list = S().renderers;
+  const size_t index = renderer.mRegistryIndex;
+  if (index >= list.size() || list[index].Get() != &renderer) {
+    return; // forgotten by Reset
+  }
+  if (index + 1 != list.size()) {
+    list[index] = list.back();
+    if (SpriteRenderer* moved = list[index].Get()) {
+      moved->mRegistryIndex = index;
+    }
+  }
+  list.pop_back();
+}
+
+Camera* Camera::Main() {
+  for (const auto& handle : S().cameras) {
+    if (Camera* camera = handle.Get()) {
+      return camera;
+    }
+  }
+  return nullptr;
+}
+
+void Graphics::Register(Camera& camera) {
+  S().cameras.emplace_back(&camera);
+}
+
+void Graphics::Unregister(Camera& camera) {
+  std::erase_if(S().cameras, [&](const Handle<Camera>& c) { return c.Get() == &camera || !c; });
+}
+
+} // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class RenderBackend;
+
+// One PNG and its named frames (format in engine/render/README.md). Frames are found by
+// name; every frame shares the atlas texture, so sprites of one atlas draw in one batch.
+class SpriteAtlas {
+public:
+  // Reads "<path>.json" (or the path as given when it ends in .json) and its image. Null,
+  // with the reason logged, when the JSON or the image cannot be read; bad frames are
+  // logged and skipped.
+  static std::shared_ptr<SpriteAtlas> Load(const std::filesystem::path& jsonPath, RenderBackend& backend);
+  // The same from JSON text already read; `imageFolder` is where the image file is looked for.
+  static std::shared_ptr<SpriteAtlas> Parse(std::string_view json, const std::string& sourceName,
+                                            const std::filesystem::path& imageFolder, RenderBackend& backend);
+
+  // The frame of that name, or nullopt.
+  std::optional<Sprite> GetSprite(std::string_view name) const;
+  const Sprite* FindSprite(std::string_view name) const;
+  bool HasSprite(std::string_view name) const { return FindSprite(name) != nullptr; }
+  // Frame names in file order.
+  std::vector<std::string> SpriteNames() const;
+  size_t SpriteCount() const { return mSprites.size(); }
+
+  const std::shared_ptr<Texture>& GetTexture() const { return mTexture; }
+  const std::string& Name() const { return mName; }
+
+private:
+  std::string mName;                 // the JSON file it came from, for log lines
+  std::shared_ptr<Texture> mTexture; // the one image of every frame
+  std::vector<Sprite> mSprites;      // in file order
+  std::unordered_map<std::string, size_t> mIndexByName;
+};
+
+} // namespace Engine
