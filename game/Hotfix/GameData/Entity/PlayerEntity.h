@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+// The player's own progress; written by the player module.
+class PlayerEntity {
+public:
+  int32_t level = 0; // the player level
+
+  bool operator==(const PlayerEntity&) const = default;
+};
