@@ -75,7 +75,7 @@ protected:
     entry->ParseEntry(row);
     auto [where, added] = mEntryDictionary.try_emplace(std::string(key), std::move(entry));
     if (!added) {
-      DataTableException error(fmt::format("a key used once, found \"{}\" again", key));
+      DataTableException error(fmt::format("expected a key used once, found \"{}\" again", key));
       error.SetColumn(0);
       throw error;
     }
