@@ -20,7 +20,7 @@ void Component::SetEnabled(bool enabled) {
   }
   mEnabled = enabled;
   if (mGameObject != nullptr) {
-    mGameObject->RefreshActivation();
+    mGameObject->SyncComponent(*this);
   }
 }
 

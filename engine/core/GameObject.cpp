@@ -52,28 +52,31 @@ void GameObject::SetActive(bool active) {
   RefreshActivation();
 }
 
+void GameObject::SyncComponent(Component& component) {
+  if (component.mDestroyed) {
+    return;
+  }
+  if (!component.mAwake && ActiveInHierarchy()) {
+    component.mAwake = true;
+    component.Awake();
+    mScene->QueueStart(component);
+  }
+  // Read the flags again: Awake may have switched things.
+  const bool shouldBeOn =
+      component.mAwake && component.mEnabled && ActiveInHierarchy() && !component.mDestroyed;
+  if (shouldBeOn && !component.mOn) {
+    component.mOn = true;
+    component.OnEnable();
+  } else if (!shouldBeOn && component.mOn) {
+    component.mOn = false;
+    component.OnDisable();
+  }
+}
+
 void GameObject::RefreshActivation() {
   // Indexes, not iterators: a callback may add components or children meanwhile.
   for (size_t i = 0; i < mComponents.size(); ++i) {
-    Component& component = *mComponents[i];
-    if (component.mDestroyed) {
-      continue;
-    }
-    if (!component.mAwake && ActiveInHierarchy()) {
-      component.mAwake = true;
-      component.Awake();
-      mScene->QueueStart(component);
-    }
-    // Read the flags again: Awake may have switched things.
-    const bool shouldBeOn =
-        component.mAwake && component.mEnabled && ActiveInHierarchy() && !component.mDestroyed;
-    if (shouldBeOn && !component.mOn) {
-      component.mOn = true;
-      component.OnEnable();
-    } else if (!shouldBeOn && component.mOn) {
-      component.mOn = false;
-      component.OnDisable();
-    }
+    SyncComponent(*mComponents[i]);
   }
   for (size_t i = 0; i < mChildren.size(); ++i) {
     mChildren[i]->RefreshActivation();
@@ -88,7 +91,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   }
   mComponents.push_back(std::move(component));
   mScene->Register(added);
-  RefreshActivation();
+  SyncComponent(added);
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {

@@ -122,6 +122,8 @@ private:
   }
   // Brings every component below here in line with the active flags (Awake, OnEnable, OnDisable).
   void RefreshActivation();
+  // The same for one component of this object.
+  void SyncComponent(Component& component);
   void MarkDestroying();
   std::unique_ptr<GameObject> DetachFromParent();
 

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+struct WebTransfer;
+
 // How a web request ended.
 enum class WebResult {
   InProgress,          // not finished yet
@@ -19,6 +21,10 @@ enum class WebResult {
   Aborted,             // the caller aborted it
 };
 const char* WebResultName(WebResult result);
+
+struct WebRequestOptions {
+  std::chrono::milliseconds timeout{0}; // whole-transfer limit; 0 for none
+};
 
 // The fields of a URL-encoded form, in order.
 using WebForm = std::vector<std::pair<std::string, std::string>>;
@@ -33,9 +39,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
   using Callback = std::function<void(WebRequest&)>;
 
-  struct Options {
-    std::chrono::milliseconds timeout{0}; // whole-transfer limit; 0 for none
-  };
+  using Options = WebRequestOptions;
 
   static std::shared_ptr<WebRequest> Get(std::string url, Callback onComplete = {}, Options options = {});
   static std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form, Callback onComplete = {},
@@ -87,6 +91,7 @@ private:
   long mResponseCode = 0;
   std::string mBody;
   bool mAborted = false;
+  std::shared_ptr<WebTransfer> mTransfer; // the network thread's side, until delivered
 };
 
 } // namespace Engine
