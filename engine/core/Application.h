@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/core/Vector.h"
+
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace Engine {
 
 enum class RuntimePlatform { LinuxPlayer, Android, Headless };
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 // Process-wide facts about the running application and device.
 class Application {
@@ -44,6 +48,32 @@ public:
   static int ScreenWidth();
   static int ScreenHeight();
   static void SetScreenSize(int width, int height);
+
+  // The part of the screen clear of notches and rounded corners, in pixels, origin at the
+  // lower-left corner. Defaults to the whole screen.
+  static Rect SafeArea();
+  static void SetSafeArea(const Rect& area);
+
+  // Whether the device can reach the internet and how (set by the platform layer).
+  static NetworkReachability InternetReachability();
+  static void SetInternetReachability(NetworkReachability reachability);
+
+  // The system clipboard. Without a platform backend the text stays inside the process.
+  static std::string SystemCopyBuffer();
+  static void SetSystemCopyBuffer(const std::string& text);
+  struct ClipboardBackend {
+    std::function<std::string()> get;
+    std::function<void(const std::string&)> set;
+  };
+  // A window installs the real clipboard here; an empty backend goes back to the in-process one.
+  static void SetClipboardBackend(ClipboardBackend backend);
+
+  // Opens a web address in the system's browser. Only http:// and https:// addresses are
+  // opened (the address comes from downloaded configuration); others are refused with an
+  // error line. Headless runs only log the address. Returns whether it was handed over.
+  static bool OpenURL(const std::string& url);
+  // Replaces how addresses are opened (the Android bridge, tests); empty restores the default.
+  static void SetOpenUrlHandler(std::function<void(const std::string&)> handler);
 
   static void Quit(int exitCode = 0);
   static bool IsQuitRequested();

@@ -9,6 +9,9 @@ namespace Engine {
 namespace {
 
 Vector2 Rotate(Vector2 v, float degrees) {
+  if (degrees == 0.0F) {
+    return v; // the common case: most objects never turn
+  }
   const float radians = degrees * std::numbers::pi_v<float> / 180.0F;
   const float c = std::cos(radians);
   const float s = std::sin(radians);

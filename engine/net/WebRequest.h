@@ -53,6 +53,10 @@ public:
   static void Poll();
   // Transfers started but not yet delivered.
   static size_t PendingCount();
+  // On the virtual clock a poll first waits, up to this long in all, for the transfers asked
+  // for in earlier frames, so each is delivered in the frame after it was asked for and a
+  // headless run does not depend on the machine's or the network's speed. 0 turns it off.
+  static void SetVirtualClockWait(std::chrono::milliseconds wait);
 
   // True once delivered by a poll (the fields below are final from then on).
   bool IsDone() const { return mResult != WebResult::InProgress; }

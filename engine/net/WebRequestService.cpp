@@ -1,6 +1,7 @@
 #include "engine/net/WebRequestService.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/loop/MainLoop.h"
 
 #include <curl/curl.h>
@@ -72,7 +73,9 @@ void WebRequestService::Start(const std::shared_ptr<WebRequest>& request) {
   transfer->isPost = request->mMethod == "POST";
   transfer->postBody = request->mPostBody;
   transfer->timeoutMs = static_cast<long>(request->mOptions.timeout.count());
+  transfer->startFrame = Time::FrameCount();
   request->mTransfer = transfer;
+  mUndelivered.push_back(transfer);
   ++mPending;
   {
     std::lock_guard lock(mMutex);
@@ -91,7 +94,29 @@ bool WebRequestService::WaitFor(const WebTransfer& transfer, std::chrono::millis
   return mFinishedSignal.wait_for(lock, timeout, [&] { return transfer.finished; });
 }
 
+void WebRequestService::WaitForEarlierTransfers() {
+  const uint64_t frame = Time::FrameCount();
+  const auto deadline = std::chrono::steady_clock::now() + mVirtualClockWait;
+  std::erase_if(mUndelivered, [](const auto& weak) { return weak.expired(); });
+  for (const auto& weak : mUndelivered) {
+    const std::shared_ptr<WebTransfer> transfer = weak.lock();
+    if (!transfer || transfer->startFrame >= frame || transfer->abortRequested) {
+      continue;
+    }
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || !WaitFor(*transfer, left)) {
+      Log::WarningF("Web request for {} still running after {} ms; the frames go on without it",
+                    transfer->url, mVirtualClockWait.count());
+      return;
+    }
+  }
+}
+
 void WebRequestService::Poll() {
+  if (Time::IsVirtualClock() && mVirtualClockWait.count() > 0) {
+    WaitForEarlierTransfers();
+  }
   std::vector<std::shared_ptr<WebTransfer>> finished;
   {
     std::lock_guard lock(mMutex);

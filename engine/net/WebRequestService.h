@@ -26,6 +26,7 @@ struct WebTransfer {
   bool isPost = false;
   long timeoutMs = 0;
 
+  uint64_t startFrame = 0; // Time::FrameCount() when it was asked for
   std::atomic<bool> abortRequested{false};
   bool finished = false; // under the service's lock
   WebResult result = WebResult::InProgress;
@@ -47,6 +48,7 @@ public:
   void Poll();
   size_t PendingCount() const { return mPending.load(); }
   bool WaitFor(const WebTransfer& transfer, std::chrono::milliseconds timeout);
+  void SetVirtualClockWait(std::chrono::milliseconds wait) { mVirtualClockWait = wait; }
 
 private:
   WebRequestService();
@@ -54,6 +56,8 @@ private:
   void ThreadLoop();
   void Begin(const std::shared_ptr<WebTransfer>& transfer);
   void Finish(CURL* easy, int curlCode);
+  // Virtual clock: waits for the transfers asked for before this frame, so they are delivered now.
+  void WaitForEarlierTransfers();
 
   CURLM* mMulti = nullptr;
   std::thread mThread;
@@ -65,6 +69,8 @@ private:
   std::map<CURL*, std::shared_ptr<WebTransfer>> mActive; // network thread only
   std::atomic<size_t> mPending{0};
   uint64_t mPolledLoopId = 0; // the main loop whose Update phase polls (main thread only)
+  std::vector<std::weak_ptr<WebTransfer>> mUndelivered; // main thread only, in order asked
+  std::chrono::milliseconds mVirtualClockWait{10000};
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/net/WebRequest.h"
 
+#include "engine/core/Time.h"
 #include "engine/loop/MainLoop.h"
 #include "engine/net/FileUri.h"
 
@@ -233,6 +234,24 @@ TEST_F(WebRequestTest, PostSendsTheFormEscaped) {
       << "every reserved character of the value is escaped: " << server.mLastBody;
   EXPECT_EQ(server.mLastUserId, "device 42");
   EXPECT_EQ(server.mLastEntity, entity);
+}
+
+TEST_F(WebRequestTest, OnTheVirtualClockEachRequestIsDeliveredInTheFrameAfterItWasAskedFor) {
+  LoopbackServer server;
+  std::vector<std::pair<uint64_t, uint64_t>> askedAndDelivered;
+  loop.AddHook(Engine::Phase::LateUpdate, [&] {
+    if (Engine::Time::FrameCount() <= 5) {
+      const uint64_t asked = Engine::Time::FrameCount();
+      WebRequest::Get(server.Url(asked % 2 == 0 ? "/hello" : "/missing"), [&, asked](WebRequest&) {
+        askedAndDelivered.emplace_back(asked, Engine::Time::FrameCount());
+      });
+    }
+  });
+  loop.RunFrames(7);
+  ASSERT_EQ(askedAndDelivered.size(), 5U);
+  for (const auto& [asked, delivered] : askedAndDelivered) {
+    EXPECT_EQ(delivered, asked + 1);
+  }
 }
 
 TEST(WebForm, EncodingEscapesNamesAndValues) {
