@@ -1,0 +1,86 @@
+#include "app/game/runner/GameOptions.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+  const char* end = text.data() + text.size();
+  auto [rest, ec] = std::from_chars(text.data(), end, seconds);
+  return ec == std::errc() && rest == end && std::isfinite(seconds) && seconds > 0.0;
+}
+
+bool ParseSeed(const std::string& text, uint32_t& seed) {
+  const char* end = text.data() + text.size();
+  auto [rest, ec] = std::from_chars(text.data(), end, seed);
+  return ec == std::errc() && rest == end;
+}
+
+} // namespace
+
+const char* GameOptions::Usage() {
+  return "usage: game [--headless] [--seconds N] [--seed S] [--autoplay] [--data-root DIR] [--persistent "
+         "DIR]\n"
+         "  --headless        no window and no sound; runs on the virtual clock and prints a summary\n"
+         "  --seconds N       run N seconds of game time (a window runs until it is closed without it)\n"
+         "  --seed S          seed of the run's random numbers (0 to 4294967295)\n"
+         "  --autoplay        enter the game by itself once the start-up allows it\n"
+         "  --data-root DIR   content folder holding Resources/ and StreamingAssets/\n"
+         "  --persistent DIR  folder for saved games and preferences\n";
+}
+
+std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& arguments, std::string& error) {
+  GameOptions options;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    auto value = [&]() -> const std::string* {
+      if (i + 1 >= arguments.size()) {
+        error = fmt::format("{} needs a value", argument);
+        return nullptr;
+      }
+      return &arguments[++i];
+    };
+    if (argument == "--headless") {
+      options.headless = true;
+    } else if (argument == "--autoplay") {
+      options.autoplay = true;
+    } else if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument == "--seconds") {
+      const std::string* text = value();
+      double seconds = 0.0;
+      if (text == nullptr) {
+        return std::nullopt;
+      }
+      if (!ParseSeconds(*text, seconds)) {
+        error = fmt::format("--seconds wants a positive number of seconds, not \"{}\"", *text);
+        return std::nullopt;
+      }
+      options.seconds = seconds;
+    } else if (argument == "--seed") {
+      const std::string* text = value();
+      uint32_t seed = 0;
+      if (text == nullptr) {
+        return std::nullopt;
+      }
+      if (!ParseSeed(*text, seed)) {
+        error = fmt::format("--seed wants a whole number from 0 to 4294967295, not \"{}\"", *text);
+        return std::nullopt;
+      }
+      options.seed = seed;
+    } else if (argument == "--data-root" || argument == "--persistent") {
+      const std::string* text = value();
+      if (text == nullptr) {
+        return std::nullopt;
+      }
+      (argument == "--data-root" ? options.dataRoot : options.persistentDir) = *text;
+    } else {
+      error = fmt::format("unknown option \"{}\"", argument);
+      return std::nullopt;
+    }
+  }
+  return options;
+}

@@ -1,0 +1,170 @@
+#include "app/game/runner/GameRunner.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/loop/MainLoop.h"
+#include "engine/render/Color.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Window.h"
+#include "game/Hotfix/Core/GameInstance.h"
+#include "game/Hotfix/Core/GameMain.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool HasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+std::filesystem::path ConfigPath() {
+  return Engine::Application::StreamingAssetsPath() / GameMain::GameConfigPathFileName;
+}
+
+} // namespace
+
+GameRunner::GameRunner(GameOptions options, std::filesystem::path executablePath)
+    : mOptions(std::move(options)), mExecutablePath(std::move(executablePath)) {}
+
+int GameRunner::Run() {
+  PrepareFolders();
+  if (mOptions.seed) {
+    Engine::Random::Seed(*mOptions.seed);
+  }
+  if (!mOptions.headless) {
+    if (!HasDisplay()) {
+      Engine::Log::Info("No display: running headless instead of opening a window");
+    } else {
+      return RunWindow();
+    }
+  }
+  return RunHeadless();
+}
+
+std::filesystem::path GameRunner::DefaultDataRoot() const {
+  // The build stages the content next to the executable: <build>/bin/game and <build>/data.
+  std::error_code ignored;
+  const std::filesystem::path besideBuild = mExecutablePath.parent_path().parent_path() / "data";
+  if (!mExecutablePath.empty() && std::filesystem::is_directory(besideBuild / "StreamingAssets", ignored)) {
+    return besideBuild;
+  }
+#ifdef TARN_DEFAULT_DATA_ROOT
+  return TARN_DEFAULT_DATA_ROOT;
+#else
+  return besideBuild;
+#endif
+}
+
+void GameRunner::PrepareFolders() {
+  const std::filesystem::path root = mOptions.dataRoot.empty() ? DefaultDataRoot() : mOptions.dataRoot;
+  std::error_code ignored;
+  const std::filesystem::path absolute = std::filesystem::absolute(root, ignored);
+  Engine::Application::SetResourcesPath(absolute / "Resources");
+  Engine::Application::SetStreamingAssetsPath(absolute / "StreamingAssets");
+  if (!mOptions.persistentDir.empty()) {
+    Engine::Application::SetPersistentDataPath(std::filesystem::absolute(mOptions.persistentDir, ignored));
+  }
+  Engine::Log::InfoF("Content from {}, saved games in {}", absolute.string(),
+                     Engine::Application::PersistentDataPath().string());
+}
+
+void GameRunner::BuildStartScene(Engine::MainLoop& loop) {
+  Engine::GameObject* object = loop.GetScene().CreateGameObject("GameMain");
+  GameMain* gameMain = object->AddComponent<GameMain>();
+  // The desktop build asks for no user agreement: that needs the platform SDK's consent.
+  gameMain->hasUserAgreement = false;
+  mGameMain = gameMain;
+  WatchStartUp(loop);
+}
+
+void GameRunner::WatchStartUp(Engine::MainLoop& loop) {
+  loop.AddHook(Engine::Phase::LateUpdate, [this] {
+    GameMain* gameMain = mGameMain.Get();
+    if (gameMain == nullptr) {
+      return;
+    }
+    if (gameMain->GetConfigState() == GameMain::ConfigState::Failed &&
+        !Engine::Application::IsQuitRequested()) {
+      // Start-up goes no further without its configuration.
+      Engine::Application::Quit(1);
+    }
+    if (mOptions.autoplay && !mEnteredGame && gameMain->GetConfigState() == GameMain::ConfigState::Loaded) {
+      // What the login screen's enter button does.
+      GameInstance::Instance().Initialize();
+      mEnteredGame = GameInstance::Instance().EnterGame();
+    }
+  });
+}
+
+int GameRunner::RunHeadless() {
+  Engine::Application::SetPlatform(Engine::RuntimePlatform::Headless);
+  Engine::MainLoop loop(Engine::MainLoop::Clock::Virtual);
+  BuildStartScene(loop);
+  loop.RunFor(mOptions.seconds.value_or(DefaultHeadlessSeconds));
+  return Report(true);
+}
+
+int GameRunner::RunWindow() {
+  Engine::Window window("Tarn");
+  if (!window.IsOpen()) {
+    Engine::Log::Info("No renderer for a window: running headless instead");
+    return RunHeadless();
+  }
+  Engine::Graphics::SetBackend(window.Backend());
+  {
+    Engine::MainLoop loop(Engine::MainLoop::Clock::Real);
+    loop.AddHook(Engine::Phase::Input, [&window] {
+      SDL_Event event;
+      while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+          Engine::Application::Quit(0);
+        }
+        window.HandleEvent(event);
+      }
+    });
+    loop.AddHook(Engine::Phase::LateUpdate, [this] {
+      // A status line until the start-up screens draw their own.
+      const GameMain* gameMain = mGameMain.Get();
+      const bool loaded = gameMain != nullptr && gameMain->GetConfigState() == GameMain::ConfigState::Loaded;
+      Engine::Graphics::DrawText(loaded ? "配置已加载" : "正在加载配置…", {40.0F, 40.0F}, 36,
+                                 Engine::Color{1.0F, 1.0F, 1.0F, 1.0F});
+    });
+    Engine::Graphics::AttachToLoop(loop);
+    BuildStartScene(loop);
+    if (mOptions.seconds) {
+      loop.RunFor(*mOptions.seconds);
+    } else {
+      loop.RunUntilQuit();
+    }
+  }
+  Engine::Graphics::SetBackend(nullptr);
+  return Report(false);
+}
+
+int GameRunner::Report(bool printSummary) const {
+  const GameMain* gameMain = mGameMain.Get();
+  const bool loaded = gameMain != nullptr && gameMain->GetConfigState() == GameMain::ConfigState::Loaded;
+  if (printSummary) {
+    std::string line =
+        fmt::format("Headless run: {} frames, {:.2f} s of game time, configuration loaded: {}",
+                    Engine::Time::FrameCount(), Engine::Time::GameTime(), loaded ? "yes" : "no");
+    if (mOptions.autoplay) {
+      line += fmt::format(", entered game: {}", mEnteredGame ? "yes" : "no");
+    }
+    std::puts(line.c_str());
+  }
+  if (gameMain != nullptr && gameMain->GetConfigState() == GameMain::ConfigState::Failed) {
+    std::fprintf(stderr, "game: %s could not be loaded: %s\n", ConfigPath().string().c_str(),
+                 gameMain->GetConfigError().c_str());
+    return 1;
+  }
+  return Engine::Application::ExitCode();
+}

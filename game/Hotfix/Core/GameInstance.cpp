@@ -1,0 +1,108 @@
+#include "game/Hotfix/Core/GameInstance.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "game/Hotfix/Core/GameMain.h"
+#include "game/Hotfix/Core/GameModuleManager.h"
+#include "game/Hotfix/GameData/GameData.h"
+#include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
+#include "game/Hotfix/Miscellaneous/Timer/Timer.h"
+
+namespace {
+
+// The modules a player in the game always has open, in opening order.
+constexpr const char* GameModules[] = {"PlayerModule",  "BagModule",   "SkillModule",
+                                       "UpgradeModule", "StoreModule", "ScrollMessageModule"};
+
+} // namespace
+
+void GameInstance::Initialize() {
+  // Before the configuration is there (it always is once the enter button shows) there is no SDK either.
+  const GameConfigData* config = GameMain::gameConfigData.get();
+  if (config == nullptr || !config->useSdk) {
+    userId = Engine::Application::DeviceUniqueIdentifier();
+  }
+}
+
+bool GameInstance::EnterGame() {
+  GameData& gameData = GameData::Instance();
+  try {
+    gameData.LoadEntity(userId);
+  } catch (const GameDataLoadError&) {
+    // Already logged with the file and the reason; saving now would overwrite the player's progress.
+    return false;
+  }
+  gameData.LoadModuleData();
+
+  if (mSaveDataTask) {
+    mSaveDataTask->DoEnd();
+  }
+  mSaveDataTask =
+      Timer::Instance().CreateRealtimeTask(0.0F, -1, AutoSaveInterval, [this] { OnSaveDataTask(); });
+
+  if (steps.removeLoginView) {
+    steps.removeLoginView();
+  }
+  GameModuleManager& modules = GameModuleManager::Instance();
+  for (const char* moduleName : GameModules) {
+    modules.GetOpenModule(moduleName);
+  }
+
+  if (!gameData.HasDataFile(userId)) {
+    GiveNewPlayerItems();
+    gameData.SaveModuleData();
+    gameData.SaveEntity(userId);
+  }
+
+  if (steps.setGameMode) {
+    steps.setGameMode();
+  } else {
+    Engine::Log::Info("GameInstance: no game world in this build yet; the game mode does not open");
+  }
+  GameEvent::TriggerEnterGameEvent();
+  return true;
+}
+
+void GameInstance::GiveNewPlayerItems() {
+  if (!steps.newPlayerItemList) {
+    return;
+  }
+  const std::optional<std::vector<TypeItemData>> items = steps.newPlayerItemList();
+  if (!items) {
+    return;
+  }
+  for (const TypeItemData& item : *items) {
+    if (steps.addBagItem) {
+      steps.addBagItem(item.id, item.count);
+    }
+  }
+}
+
+void GameInstance::SaveEntity(GameEntity gameEntity) {
+  GameData& gameData = GameData::Instance();
+  gameData.SetEntity(std::move(gameEntity));
+  gameData.SaveEntity(userId);
+}
+
+bool GameInstance::SaveToDisk() {
+  GameData& gameData = GameData::Instance();
+  gameData.SaveModuleData();
+  return gameData.SaveEntity(userId);
+}
+
+void GameInstance::OnSaveDataTask() {
+  // Only a save that reached the disk is announced: no user (after logout) or a failed write
+  // (already logged as an error) must not tell the player the game was saved.
+  if (SaveToDisk() && steps.addBattleLog) {
+    steps.addBattleLog("AutoSaveSucceed");
+  }
+}
+
+void GameInstance::Destroy() {
+  userId.clear();
+  if (mSaveDataTask) {
+    mSaveDataTask->DoEnd();
+    mSaveDataTask.reset();
+  }
+  OnSaveDataTask();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/Hotfix/Miscellaneous/Timer/RealtimeTimerTask.h"
+#include "game/Package/DataTable/TypeItemData.h"
+#include "game/Package/Utility/Singleton.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class GameEntity;
+
+// The player's session: whose saved game is in use, entering the game for that
+// user (load, auto-save, starting items, game mode) and tearing it down again on
+// the way back to the login screen. Main thread only.
+class GameInstance : public Singleton<GameInstance> {
+public:
+  // Seconds of real time between two auto-saves.
+  static constexpr float AutoSaveInterval = 30.0F;
+
+  // Steps that belong to the rooms built on top of this one (login screen, bag,
+  // tables, game world, battle screen). A step left empty is skipped.
+  struct PlaySteps {
+    std::function<void()> removeLoginView; // LoginModule.RemoveLoginView()
+    // The special parameter "NewPlayerItemList" as type-item triples; nullopt when the entry is missing.
+    std::function<std::optional<std::vector<TypeItemData>>()> newPlayerItemList;
+    std::function<void(int32_t id, int64_t count)> addBagItem; // BagModuleData.UpdateAddItem(id, count)
+    std::function<void()> setGameMode;                         // GameWorld.SetGameMode()
+    std::function<void(const std::string& key)> addBattleLog;  // BattleModule.AddLog of the localized key
+  };
+
+  GameInstance() = default; // the game uses Instance(); tests may make their own
+
+  // Without the SDK the user is the device: userId becomes the device's unique identifier.
+  void Initialize();
+  // Enters the game for userId. False when the saved game exists but does not load:
+  // then nothing else happens and the player stays on the login screen.
+  bool EnterGame();
+  // Makes the record the current saved game and writes it for userId (after a cloud download).
+  void SaveEntity(GameEntity gameEntity);
+  // Stores every module's state in the record and writes it. False when nothing was written.
+  bool SaveToDisk();
+  // The auto-save: saves, and tells the battle log when the save was written.
+  void OnSaveDataTask();
+  // Forgets the user and ends the auto-save (return to login).
+  void Destroy();
+
+  const std::shared_ptr<RealtimeTimerTask>& GetSaveDataTask() const { return mSaveDataTask; }
+
+  std::string userId; // the user whose saved game is in use; empty before login and after Destroy
+  PlaySteps steps;
+
+private:
+  void GiveNewPlayerItems();
+
+  std::shared_ptr<RealtimeTimerTask> mSaveDataTask; // the running auto-save, or null
+};

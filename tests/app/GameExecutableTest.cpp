@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the built game executable with its output captured in files of a fresh folder.
+class GameExecutableTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    static std::atomic<int> counter{0};
+    folder = fs::temp_directory_path() /
+             ("tarn-app-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "persistent");
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+
+  RunResult Run(const std::string& arguments) {
+    const fs::path game = fs::path(TARN_BINARY_DIR) / "bin" / "game";
+    const std::string command = "'" + game.string() + "' " + arguments + " --persistent '" +
+                                (folder / "persistent").string() + "' >'" + (folder / "out.txt").string() +
+                                "' 2>'" + (folder / "err.txt").string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    RunResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = Read(folder / "out.txt");
+    result.err = Read(folder / "err.txt");
+    return result;
+  }
+
+  // A content folder of the test's own with this GameConfig.txt (none when text is null).
+  fs::path MakeDataRoot(const char* configText) {
+    const fs::path root = folder / "data root";
+    fs::create_directories(root / "StreamingAssets");
+    fs::create_directories(root / "Resources");
+    if (configText != nullptr) {
+      std::ofstream(root / "StreamingAssets" / "GameConfig.txt") << configText;
+    }
+    return root;
+  }
+
+  static std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path folder;
+};
+
+TEST_F(GameExecutableTest, HeadlessRunLoadsTheShippedConfigurationAndExitsCleanly) {
+  const RunResult result = Run("--headless --seconds 2 --seed 7");
+  EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+  EXPECT_NE(result.out.find("configuration loaded: yes"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("2.00 s of game time"), std::string::npos) << result.out;
+  EXPECT_NE(result.err.find("GameConfig.txt loaded"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find("[Error]"), std::string::npos) << result.err;
+}
+
+TEST_F(GameExecutableTest, HeadlessRunWithABrokenConfigurationFailsNamingTheFileAndTheProblem) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"malformed", "{\n  \"useSdk\": false,\n  \"channelId\": 1,,\n}", "line 3"},
+      {"missing", nullptr, "could not be loaded"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder / "data root");
+    const fs::path root = MakeDataRoot(c.text);
+    const RunResult result = Run("--headless --seconds 2 --data-root '" + root.string() + "'");
+    EXPECT_NE(result.exitCode, 0) << c.name;
+    EXPECT_NE(result.err.find((root / "StreamingAssets" / "GameConfig.txt").string()), std::string::npos)
+        << c.name << ": " << result.err;
+    EXPECT_NE(result.err.find(c.problem), std::string::npos) << c.name << ": " << result.err;
+    EXPECT_NE(result.err.find("[Error]"), std::string::npos) << c.name << ": the error is logged";
+    EXPECT_NE(result.out.find("configuration loaded: no"), std::string::npos) << c.name << ": " << result.out;
+  }
+}
+
+TEST_F(GameExecutableTest, AutoplayEntersTheGameAndWritesTheSavedGame) {
+  const RunResult result = Run("--headless --autoplay --seconds 1");
+  EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+  EXPECT_NE(result.out.find("entered game: yes"), std::string::npos) << result.out;
+  bool savedGame = false;
+  for (const auto& entry : fs::directory_iterator(folder / "persistent")) {
+    savedGame = savedGame || entry.path().extension() == ".data";
+  }
+  EXPECT_TRUE(savedGame) << "a new player's file is written on entering";
+}
+
+TEST_F(GameExecutableTest, BadArgumentsExitWithUsage) {
+  const RunResult result = Run("--headless --seconds soon");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.err.find("usage: game"), std::string::npos) << result.err;
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#include "app/game/runner/GameOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(GameOptions, ReadsEveryOption) {
+  std::string error;
+  std::optional<GameOptions> options =
+      GameOptions::Parse({"--headless", "--seconds", "2.5", "--seed", "42", "--autoplay", "--data-root",
+                          "/tmp/d", "--persistent", "/tmp/p"},
+                         error);
+  ASSERT_TRUE(options.has_value()) << error;
+  EXPECT_TRUE(options->headless);
+  EXPECT_EQ(options->seconds, 2.5);
+  EXPECT_EQ(options->seed, 42U);
+  EXPECT_TRUE(options->autoplay);
+  EXPECT_EQ(options->dataRoot, "/tmp/d");
+  EXPECT_EQ(options->persistentDir, "/tmp/p");
+
+  options = GameOptions::Parse({}, error);
+  ASSERT_TRUE(options.has_value());
+  EXPECT_FALSE(options->headless);
+  EXPECT_FALSE(options->seconds.has_value());
+}
+
+TEST(GameOptions, RefusesBadArgumentsNamingTheProblem) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--seconds"}, "--seconds needs a value"}, {{"--seconds", "abc"}, "positive number"},
+      {{"--seconds", "-1"}, "positive number"},   {{"--seconds", "0"}, "positive number"},
+      {{"--seconds", "inf"}, "positive number"},  {{"--seed", "-3"}, "--seed"},
+      {{"--seed", "99999999999"}, "--seed"},      {{"--data-root"}, "needs a value"},
+      {{"--fast"}, "unknown option \"--fast\""},
+  };
+  for (const auto& [arguments, expected] : cases) {
+    std::string error;
+    EXPECT_FALSE(GameOptions::Parse(arguments, error).has_value()) << arguments.front();
+    EXPECT_NE(error.find(expected), std::string::npos) << error;
+  }
+}
+
+} // namespace

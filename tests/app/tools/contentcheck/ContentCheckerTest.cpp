@@ -1,0 +1,262 @@
+#include "app/tools/contentcheck/core/ArtRules.h"
+#include "app/tools/contentcheck/core/ContentChecker.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace fs = std::filesystem;
+using ContentCheck::ContentChecker;
+using ContentCheck::ContentReport;
+
+namespace {
+
+const fs::path ShippedResources = fs::path(TARN_SOURCE_DIR) / "assets" / "Resources";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string Describe(const ContentReport& report) {
+  std::string text;
+  for (const auto& finding : report.Findings()) text += ContentReport::Format(finding) + "\n";
+  return text;
+}
+
+// A copy of the shipped content in a fresh folder, for one test to break.
+class ContentCopy {
+public:
+  ContentCopy() {
+    mRoot = fs::temp_directory_path() /
+            ("contentcheck_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(mRoot);
+    fs::create_directories(mRoot);
+    fs::copy(ShippedResources, mRoot / "Resources", fs::copy_options::recursive);
+  }
+  ~ContentCopy() { fs::remove_all(mRoot); }
+
+  fs::path Resources() const { return mRoot / "Resources"; }
+  fs::path Root() const { return mRoot; }
+
+  // Replaces the first occurrence of a text in a file; false when it is not there.
+  bool Replace(const std::string& file, const std::string& from, const std::string& to) const {
+    std::string text = ReadFile(Resources() / file);
+    const size_t at = text.find(from);
+    if (at == std::string::npos) return false;
+    WriteFile(Resources() / file, text.replace(at, from.size(), to));
+    return true;
+  }
+  void Append(const std::string& file, const std::string& line) const {
+    WriteFile(Resources() / file, ReadFile(Resources() / file) + line + "\n");
+  }
+
+private:
+  fs::path mRoot;
+};
+
+} // namespace
+
+TEST(ContentChecker, ShippedContentHasNoErrors) {
+  ContentChecker::Options options{ShippedResources, {}};
+  const fs::path generated = fs::path(TARN_BINARY_DIR) / "generated" / "Resources";
+  if (fs::exists(generated / "Prefab" / "Model")) {
+    options.generatedRoot = generated; // the art generator has run in this build: check its output too
+  } else {
+    std::printf("no generated art in %s: the art checks are skipped\n", generated.c_str());
+  }
+  const ContentReport report = ContentChecker::Run(options);
+  EXPECT_EQ(report.ErrorCount(), 0u) << Describe(report);
+}
+
+struct BrokenContent {
+  const char* name;
+  const char* file;     // under Resources/
+  const char* from;     // replaced text; empty: `to` is appended as a new line
+  const char* to;
+  const char* expected; // part of the error the checker must report
+};
+
+class ContentCheckerFinds : public ::testing::TestWithParam<BrokenContent> {};
+
+TEST_P(ContentCheckerFinds, TheFault) {
+  const BrokenContent& broken = GetParam();
+  ContentCopy copy;
+  if (std::string(broken.from).empty()) {
+    copy.Append(broken.file, broken.to);
+  } else {
+    ASSERT_TRUE(copy.Replace(broken.file, broken.from, broken.to)) << broken.from << " is not in " << broken.file;
+  }
+  const ContentReport report = ContentChecker::Run({copy.Resources(), {}});
+  EXPECT_TRUE(report.HasError(broken.expected)) << "expected an error with \"" << broken.expected << "\", got:\n"
+                                                << Describe(report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ContentCheckerFinds,
+    ::testing::Values(
+        BrokenContent{"DuplicateKey", "Document/txt/Npc.txt", "", R"(["101", "重复", "54002"])", "used again"},
+        BrokenContent{"NotJson", "Document/txt/Npc.txt", "", R"(["105", "x")", "one JSON array"},
+        BrokenContent{"TooFewColumns", "Document/txt/Npc.txt", "", R"(["105", "测试"])", "2 columns"},
+        BrokenContent{"NumberNotInQuotes", "Document/txt/Npc.txt", "", R"(["105", "测试", 54002])", "every cell is a string"},
+        BrokenContent{"BadIntCell", "Document/txt/Monster.txt", R"("绿史莱姆", "51001", "1")",
+                      R"("绿史莱姆", "51001", "one")", "column 3 Level"},
+        BrokenContent{"CarriageReturn", "Document/txt/Bullet.txt", "\n", "\r\n", "carriage return"},
+        BrokenContent{"ByteOrderMark", "Document/txt/Item.txt", "[", "\xEF\xBB\xBF[", "byte-order mark"},
+        BrokenContent{"UnknownModel", "Document/txt/Monster.txt", R"("绿史莱姆", "51001")", R"("绿史莱姆", "51098")",
+                      "model \"51098\" has no row in Model"},
+        BrokenContent{"MonsterModelOutOfRange", "Document/txt/Monster.txt", R"("绿史莱姆", "51001")",
+                      R"("绿史莱姆", "50000")", "Monster models are numbered"},
+        BrokenContent{"MissingBullet", "Document/txt/Bullet.txt", R"(["210", "Prefab/Bullet/210")",
+                      R"(["219", "Prefab/Bullet/219")", "bullet \"210\" has no row in Bullet"},
+        BrokenContent{"SkillBringsMissingBuff", "Document/txt/Skill.txt", R"(\"id\":300})", R"(\"id\":399})",
+                      "buff 399 has no row"},
+        BrokenContent{"SummonWithoutMinionRows", "Document/txt/Skill.txt", R"(\"minionEntryId\":1000)",
+                      R"(\"minionEntryId\":2000)", "the summon needs Minion row 2001"},
+        BrokenContent{"TopSkillLevelWithCost", "Document/txt/Skill.txt", R"("4000", "", "召唤雷电)",
+                      R"("4000", "0,0,5", "召唤雷电)", "top level has an empty cost"},
+        BrokenContent{"ItemTypeMismatch", "Document/txt/SpecialParameter.txt", "2,100,10", "0,100,10",
+                      "is of type 2, the list says 0"},
+        BrokenContent{"PotionContent", "Document/txt/Item.txt", R"("20,150")", R"("10,150")", "potion's content"},
+        BrokenContent{"MissingText", "Document/txt/Localization.txt", R"(["GetItem")", R"(["GotItem")",
+                      "\"GetItem\""},
+        BrokenContent{"FormatLosesPlaceholder", "Document/txt/Localization.txt", "获得{0}×{1}", "获得{0}", "{1}"},
+        BrokenContent{"StrayBrace", "Document/txt/Localization.txt", "闪避", "闪避{", "brace"},
+        BrokenContent{"MissingErrorCode", "Document/txt/ErrorCode.txt", R"(["-10100")", R"(["-10101")",
+                      "error code -10100"},
+        BrokenContent{"TransferToMissingDoor", "Document/txt/Transfer.txt", R"(["1", "0,0,10", "1"])",
+                      R"(["1", "0,0,10", "7"])", "has no door 7"},
+        BrokenContent{"StoreGoodOfUnknownItem", "Document/txt/StoreItem.txt", R"("2,100,1")", R"("2,199,1")",
+                      "item 199 has no row"}),
+    [](const ::testing::TestParamInfo<BrokenContent>& info) { return std::string(info.param.name); });
+
+struct BrokenMap {
+  const char* name;
+  int scene;
+  void (*edit)(nlohmann::json& map);
+  const char* expected;
+};
+
+class ContentCheckerFindsInMaps : public ::testing::TestWithParam<BrokenMap> {};
+
+TEST_P(ContentCheckerFindsInMaps, TheFault) {
+  const BrokenMap& broken = GetParam();
+  ContentCopy copy;
+  const fs::path path = copy.Resources() / "SceneConfig" / ("Scene" + std::to_string(broken.scene) + ".json");
+  nlohmann::json map = nlohmann::json::parse(ReadFile(path));
+  broken.edit(map);
+  WriteFile(path, map.dump());
+  const ContentReport report = ContentChecker::Run({copy.Resources(), {}});
+  EXPECT_TRUE(report.HasError(broken.expected)) << "expected an error with \"" << broken.expected << "\", got:\n"
+                                                << Describe(report);
+}
+
+nlohmann::json& DoorOf(nlohmann::json& map, int id) {
+  for (auto& door : map["drooInfoList"]) {
+    if (door["id"] == id) return door;
+  }
+  throw std::runtime_error("no such door");
+}
+
+// A cell of the grid by position (cells are stored row by row from the bottom).
+nlohmann::json& CellOf(nlohmann::json& map, int x, int y) {
+  return map["cellInfoList"][static_cast<size_t>(x + y * map["width"].get<int>())];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ContentCheckerFindsInMaps,
+    ::testing::Values(
+        BrokenMap{"DoorToMissingScene", 1, [](nlohmann::json& m) { DoorOf(m, 2)["targetSceneId"] = 9; },
+                  "target scene 9"},
+        BrokenMap{"DoorToMissingDoor", 1, [](nlohmann::json& m) { DoorOf(m, 2)["targetDoorId"] = 5; },
+                  "scene 2 has no door 5"},
+        BrokenMap{"ExportInsideDoor", 1, [](nlohmann::json& m) { DoorOf(m, 1)["exportInfo"]["x"] = 1; },
+                  "lies in door 1"},
+        BrokenMap{"ExportOnObstacle", 1,
+                  [](nlohmann::json& m) {
+                    auto& e = DoorOf(m, 1)["exportInfo"];
+                    CellOf(m, e["x"].get<int>(), e["y"].get<int>())["walkable"] = false;
+                  },
+                  "export point"},
+        BrokenMap{"BornAreaOnObstacle", 0,
+                  [](nlohmann::json& m) {
+                    CellOf(m, m["bornAreaInfo"]["x"].get<int>(), m["bornAreaInfo"]["y"].get<int>())["walkable"] = false;
+                  },
+                  "born area's cell"},
+        BrokenMap{"UnknownMonster", 1,
+                  [](nlohmann::json& m) { m["monsterPointInfoList"][0]["monsterDensityInfoList"][0]["id"] = 1099; },
+                  "monster 1099 has no row"},
+        BrokenMap{"UnknownGuard", 0, [](nlohmann::json& m) { m["guardInfoList"][0]["id"] = 77; },
+                  "Guard 77 has no row"},
+        BrokenMap{"WalledInCharacter", 0,
+                  [](nlohmann::json& m) {
+                    const int x = m["npcInfoList"][0]["x"], y = m["npcInfoList"][0]["y"];
+                    for (int d = 0; d < 9; ++d) {
+                      if (d != 4) CellOf(m, x + d % 3 - 1, y + d / 3 - 1)["walkable"] = false;
+                    }
+                  },
+                  "cannot walk up to it"},
+        BrokenMap{"ShortCellList", 2, [](nlohmann::json& m) { m["cellInfoList"].erase(m["cellInfoList"].size() - 1); },
+                  "width × height"}),
+    [](const ::testing::TestParamInfo<BrokenMap>& info) { return std::string(info.param.name); });
+
+TEST(ArtRules, StatesFollowTheActorKind) {
+  const auto hero = ContentCheck::ArtRules::StatesFor(50000);
+  const auto monster = ContentCheck::ArtRules::StatesFor(51003);
+  const auto guard = ContentCheck::ArtRules::StatesFor(53001);
+  const auto npc = ContentCheck::ArtRules::StatesFor(54001);
+  EXPECT_TRUE(hero.count("Skill7") && hero.count("Move0") && !hero.count("Hit0"));
+  EXPECT_TRUE(monster.count("Hit4") && monster.count("Die6") && !monster.count("Skill4"));
+  EXPECT_TRUE(guard.count("Attack2") && !guard.count("Move2") && !guard.count("Die2"));
+  EXPECT_EQ(npc.size(), 8u);
+  EXPECT_FALSE(npc.count("Idle8"));
+}
+
+TEST(ArtRules, ModelThatNeverRaisesItsBlowIsReported) {
+  ContentCopy copy;
+  const fs::path generated = copy.Root() / "generated";
+  // A model prefab whose animator has the given states; "Attack" states play a clip that raises
+  // "AttackEnd" and, when withBlow, the blow "Attack".
+  auto model = [](bool withBlow, std::initializer_list<const char*> states) {
+    using nlohmann::json;
+    json attack = json::object();
+    attack["name"] = "Attack_Right";
+    attack["frames"] = json::array({"a0", "a1"});
+    attack["events"] = json::array();
+    if (withBlow) attack["events"].push_back(json::object({{"frame", 1}, {"channel", "frame"}, {"parameter", "Attack"}}));
+    attack["events"].push_back(json::object({{"frame", 2}, {"channel", "end"}, {"parameter", "AttackEnd"}}));
+    json idle = json::object({{"name", "Idle"}, {"frames", json::array({"i0"})}});
+    json fields = json::object({{"clips", json::array({attack, idle})}, {"states", json::array()}});
+    for (const char* state : states) {
+      for (int facing = 0; facing < 8; ++facing) {
+        const bool isAttack = std::string(state) == "Attack";
+        fields["states"].push_back(json::object({{"name", std::string(state) + std::to_string(facing)},
+                                                 {"clip", isAttack ? "Attack_Right" : "Idle"}}));
+      }
+    }
+    json animator = json::object({{"type", "Animator"}, {"fields", fields}});
+    json body = json::object({{"name", "Body"}, {"components", json::array({animator})}});
+    return json::object({{"name", "model"}, {"children", json::array({body})}});
+  };
+  WriteFile(generated / "Prefab/Model/54001.json", model(true, {"Idle"}).dump());
+  WriteFile(generated / "Prefab/Model/53001.json", model(false, {"Idle", "Attack"}).dump());
+  WriteFile(generated / "Prefab/Model/53002.json", model(true, {"Idle"}).dump());
+  const ContentReport report = ContentChecker::Run({copy.Resources(), generated});
+  EXPECT_FALSE(report.HasError("54001.json")) << Describe(report);
+  EXPECT_TRUE(report.HasError("state \"Attack3\" (clip \"Attack_Right\") never raises \"Attack\"")) << Describe(report);
+  EXPECT_TRUE(report.HasError("53002.json")) << Describe(report);
+  EXPECT_TRUE(report.HasError("lacks the state \"Attack0\"")) << Describe(report);
+  EXPECT_TRUE(report.HasError("\"Prefab/Model/50000.json\" is missing")) << Describe(report);
+}

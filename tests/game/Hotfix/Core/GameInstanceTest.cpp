@@ -1,0 +1,206 @@
+#include "game/Hotfix/Core/GameInstance.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/Hotfix/Core/GameMain.h"
+#include "game/Hotfix/GameData/GameData.h"
+#include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
+#include "game/Hotfix/Miscellaneous/Timer/Timer.h"
+#include "tests/game/Hotfix/Core/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A session over a fresh persistent folder; the play steps of later rooms record what they were asked.
+class GameInstanceTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Engine::Application::SetPersistentDataPath(folder.Path());
+    Engine::Time::SetTimeScale(1.0F);
+    Engine::Time::UseVirtualClock(true);
+    GameData::Instance().SetEntity(GameEntity{});
+    GameMain::gameConfigData.reset();
+    GameEvent::OnEnterGameEvent.Add({this, &GameInstanceTest::OnEnterGame});
+    tasksBefore = Timer::Instance().TaskCount();
+
+    session.steps.removeLoginView = [this] { calls.emplace_back("remove login view"); };
+    session.steps.setGameMode = [this] { calls.emplace_back("set game mode"); };
+    session.steps.addBattleLog = [this](const std::string& key) { calls.push_back("log " + key); };
+    session.steps.addBagItem = [this](int32_t id, int64_t count) {
+      calls.push_back("add " + std::to_string(id) + " x" + std::to_string(count));
+    };
+    session.steps.newPlayerItemList = [this] { return newPlayerItems; };
+  }
+  void TearDown() override {
+    session.Destroy();
+    GameEvent::OnEnterGameEvent.Remove({this, &GameInstanceTest::OnEnterGame});
+    GameMain::gameConfigData.reset();
+    Engine::Time::SetTimeScale(1.0F);
+    Engine::Application::SetPersistentDataPath({});
+  }
+
+  void OnEnterGame() { calls.emplace_back("enter game event"); }
+
+  // Real seconds on the virtual clock in half-second frames, the timer updated every frame.
+  void RunSeconds(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 2); ++i) {
+      Engine::Time::BeginFrame(0.5);
+      Timer::Instance().Update();
+    }
+  }
+  size_t Count(const std::string& call) const { return std::count(calls.begin(), calls.end(), call); }
+
+  TempFolder folder;
+  GameInstance session;
+  std::vector<std::string> calls;
+  std::optional<std::vector<TypeItemData>> newPlayerItems =
+      std::vector<TypeItemData>{{0, 0, 500}, {0, 3, 100}};
+  size_t tasksBefore = 0;
+};
+
+TEST_F(GameInstanceTest, EnterGameRunsItsStepsInOrderAndANewPlayerGetsTheStartingItemsOnce) {
+  session.userId = "player1";
+  ASSERT_FALSE(GameData::Instance().HasDataFile("player1"));
+  ASSERT_TRUE(session.EnterGame());
+  EXPECT_EQ(calls, (std::vector<std::string>{"remove login view", "add 0 x500", "add 3 x100", "set game mode",
+                                             "enter game event"}));
+  EXPECT_TRUE(GameData::Instance().HasDataFile("player1")) << "the file is written at once";
+
+  // Back to login and in again: the file exists, so no more items.
+  session.Destroy();
+  calls.clear();
+  session.userId = "player1";
+  ASSERT_TRUE(session.EnterGame());
+  EXPECT_EQ(calls, (std::vector<std::string>{"remove login view", "set game mode", "enter game event"}));
+}
+
+TEST_F(GameInstanceTest, MissingStartingItemListGivesNothingButTheFileIsStillWritten) {
+  newPlayerItems = std::nullopt;
+  session.userId = "player2";
+  ASSERT_TRUE(session.EnterGame());
+  EXPECT_EQ(Count("add 0 x500"), 0U);
+  EXPECT_TRUE(GameData::Instance().HasDataFile("player2"));
+}
+
+TEST_F(GameInstanceTest, AutoSaveRunsEveryThirtySecondsOfRealTimeAlsoAtTimeScaleZero) {
+  session.userId = "player3";
+  ASSERT_TRUE(session.EnterGame());
+  Engine::Time::SetTimeScale(0.0F);
+  const std::filesystem::path file = GameData::GetDataFilePath("player3");
+  std::filesystem::remove(file);
+
+  RunSeconds(29.5);
+  EXPECT_EQ(Count("log AutoSaveSucceed"), 0U);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  RunSeconds(0.5);
+  EXPECT_EQ(Count("log AutoSaveSucceed"), 1U);
+  EXPECT_TRUE(std::filesystem::exists(file)) << "the auto-save writes the file";
+  RunSeconds(30.0);
+  EXPECT_EQ(Count("log AutoSaveSucceed"), 2U);
+}
+
+TEST_F(GameInstanceTest, EnteringTwiceLeavesExactlyOneAutoSaveTask) {
+  session.userId = "player4";
+  ASSERT_TRUE(session.EnterGame());
+  std::shared_ptr<RealtimeTimerTask> first = session.GetSaveDataTask();
+  ASSERT_TRUE(session.EnterGame());
+  EXPECT_FALSE(first->IsRunning());
+  EXPECT_EQ(Timer::Instance().TaskCount(), tasksBefore + 1);
+
+  session.Destroy();
+  session.userId = "player4";
+  ASSERT_TRUE(session.EnterGame());
+  EXPECT_EQ(Timer::Instance().TaskCount(), tasksBefore + 1);
+  RunSeconds(30.0);
+  EXPECT_EQ(Count("log AutoSaveSucceed"), 1U);
+}
+
+TEST_F(GameInstanceTest, DestroyForgetsTheUserEndsTheAutoSaveAndWritesNoFile) {
+  session.userId = "player5";
+  ASSERT_TRUE(session.EnterGame());
+  std::shared_ptr<RealtimeTimerTask> task = session.GetSaveDataTask();
+  calls.clear();
+  session.Destroy();
+  EXPECT_TRUE(session.userId.empty());
+  EXPECT_EQ(session.GetSaveDataTask(), nullptr);
+  EXPECT_FALSE(task->IsRunning());
+  EXPECT_EQ(Timer::Instance().TaskCount(), tasksBefore);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / ".data"));
+  // Nothing was saved, so the player is not told it was.
+  EXPECT_EQ(Count("log AutoSaveSucceed"), 0U);
+}
+
+TEST_F(GameInstanceTest, EmptyUserIdStillEntersButSavesNothing) {
+  ASSERT_TRUE(session.EnterGame());
+  EXPECT_NE(session.GetSaveDataTask(), nullptr);
+  EXPECT_EQ(Count("set game mode"), 1U);
+  RunSeconds(30.0);
+  EXPECT_EQ(Count("log AutoSaveSucceed"), 0U);
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    EXPECT_NE(entry.path().extension(), ".data") << entry.path();
+  }
+}
+
+TEST_F(GameInstanceTest, SavedGameThatDoesNotLoadStopsTheEntryAndIsLeftAlone) {
+  session.userId = "player6";
+  const std::filesystem::path file = GameData::GetDataFilePath("player6");
+  const std::string garbage = "this is not a scrambled saved game";
+  TempFolder::WriteText(file, garbage);
+  {
+    Engine::Log::Capture capture;
+    EXPECT_FALSE(session.EnterGame());
+    EXPECT_GE(capture.Count(Engine::LogLevel::Error), 1U);
+  }
+  EXPECT_EQ(session.GetSaveDataTask(), nullptr);
+  EXPECT_TRUE(calls.empty());
+  RunSeconds(31.0);
+  EXPECT_EQ(TempFolder::ReadText(file), garbage);
+}
+
+TEST_F(GameInstanceTest, FailedAutoSaveIsNotAnnounced) {
+  session.userId = "player7";
+  ASSERT_TRUE(session.EnterGame());
+  // The persistent folder becomes unusable: a plain file stands where the folder should be.
+  const std::filesystem::path blocked = folder.Path() / "blocked";
+  TempFolder::WriteText(blocked, "x");
+  Engine::Application::SetPersistentDataPath(blocked);
+  Engine::Log::Capture capture;
+  session.OnSaveDataTask();
+  EXPECT_EQ(Count("log AutoSaveSucceed"), 0U);
+  EXPECT_GE(capture.Count(Engine::LogLevel::Error), 1U);
+  EXPECT_FALSE(session.SaveToDisk());
+}
+
+TEST_F(GameInstanceTest, WithoutTheSdkTheUserIsTheDeviceOnEveryLaunch) {
+  session.Initialize();
+  const std::string first = session.userId;
+  EXPECT_FALSE(first.empty());
+  session.userId.clear();
+  GameMain::gameConfigData = std::make_unique<GameConfigData>();
+  session.Initialize();
+  EXPECT_EQ(session.userId, first);
+
+  // With the SDK the login sets the id; Initialize leaves it.
+  GameMain::gameConfigData->useSdk = true;
+  session.userId = "account_3";
+  session.Initialize();
+  EXPECT_EQ(session.userId, "account_3");
+}
+
+TEST_F(GameInstanceTest, SaveEntityReplacesTheRecordAndWritesIt) {
+  session.userId = "player8";
+  GameEntity downloaded;
+  downloaded.playerEntity.level = 7;
+  session.SaveEntity(downloaded);
+  EXPECT_EQ(GameData::Instance().GetEntity(), downloaded);
+  GameData::Instance().SetEntity(GameEntity{});
+  GameData::Instance().LoadEntity("player8");
+  EXPECT_EQ(GameData::Instance().GetEntity().playerEntity.level, 7);
+}
+
+} // namespace
