@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ArtGen {
+
+// Draws one sprite: the context's origin is the sprite's top-left corner, its
+// area is clipped to width × height pixels.
+using DrawSprite = std::function<void(cairo_t* cr, int width, int height)>;
+
+struct AtlasSprite {
+  std::string name;
+  int width = 0;
+  int height = 0;
+  std::array<double, 2> pivot{0.5, 0.5}; // fraction of the size, from the bottom-left corner
+  std::array<int, 4> border{0, 0, 0, 0}; // left, bottom, right, top pixels kept unscaled when sliced
+  DrawSprite draw;
+  int x = 0; // placed by Pack
+  int y = 0;
+};
+
+// Collects sprites, packs them into one sheet and writes <name>.png and
+// <name>.json (the sheet's sprite list, see app/tools/artgen/README.md).
+class AtlasBuilder {
+public:
+  explicit AtlasBuilder(std::string name) : mName(std::move(name)) {}
+
+  void Add(AtlasSprite sprite);
+  const std::string& Name() const { return mName; }
+  size_t Count() const { return mSprites.size(); }
+  bool Has(const std::string& spriteName) const;
+
+  // Writes into folder/<name>.png and folder/<name>.json; false (logged) on failure.
+  bool Write(const std::filesystem::path& folder);
+
+  // Packs without drawing; the sheet's size, for tests and the contact sheet.
+  std::array<int, 2> Pack();
+  const std::vector<AtlasSprite>& Sprites() const { return mSprites; }
+
+private:
+  std::string mName;
+  std::vector<AtlasSprite> mSprites;
+  int mWidth = 0;
+  int mHeight = 0;
+};
+
+} // namespace ArtGen

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/tools/artgen/core/Looks.h"
+#include "app/tools/artgen/core/Tables.h"
+
+#include <filesystem>
+
+namespace ArtGen {
+
+// Bullet prefabs (sprite, spin animation, trail particles, BulletController) and "Atlas/Bullet".
+bool BuildBullets(const Catalog& catalog, const Looks& looks, const std::filesystem::path& output);
+// Effect prefabs (EffectController, flash animation, particles), the focus
+// marker "Prefab/Misc/FocusTarget", and "Atlas/Effect".
+bool BuildEffects(const Catalog& catalog, const Looks& looks, const std::filesystem::path& output);
+// Ground, obstacle and door tiles of every scene look, one atlas per look named after it.
+bool BuildTiles(const Catalog& catalog, const Looks& looks, const std::filesystem::path& output);
+// Item and skill icon textures and dialogue portraits at the paths the tables
+// give, and the buff sprites of "Atlas/Icon".
+bool BuildIcons(const Catalog& catalog, const Looks& looks, const std::filesystem::path& output);
+// The interface skin "Atlas/Ui": panels, buttons, bars, joystick, frames.
+bool BuildInterface(const std::filesystem::path& output);
+
+} // namespace ArtGen
