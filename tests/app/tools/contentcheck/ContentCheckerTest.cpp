@@ -1,11 +1,12 @@
-#include "app/tools/contentcheck/core/ArtRules.h"
 #include "app/tools/contentcheck/core/ContentChecker.h"
 
+#include "app/tools/contentcheck/core/ArtRules.h"
+
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -32,7 +33,8 @@ void WriteFile(const fs::path& path, const std::string& text) {
 
 std::string Describe(const ContentReport& report) {
   std::string text;
-  for (const auto& finding : report.Findings()) text += ContentReport::Format(finding) + "\n";
+  for (const auto& finding : report.Findings())
+    text += ContentReport::Format(finding) + "\n";
   return text;
 }
 
@@ -55,7 +57,8 @@ public:
   bool Replace(const std::string& file, const std::string& from, const std::string& to) const {
     std::string text = ReadFile(Resources() / file);
     const size_t at = text.find(from);
-    if (at == std::string::npos) return false;
+    if (at == std::string::npos)
+      return false;
     WriteFile(Resources() / file, text.replace(at, from.size(), to));
     return true;
   }
@@ -83,8 +86,8 @@ TEST(ContentChecker, ShippedContentHasNoErrors) {
 
 struct BrokenContent {
   const char* name;
-  const char* file;     // under Resources/
-  const char* from;     // replaced text; empty: `to` is appended as a new line
+  const char* file; // under Resources/
+  const char* from; // replaced text; empty: `to` is appended as a new line
   const char* to;
   const char* expected; // part of the error the checker must report
 };
@@ -97,26 +100,30 @@ TEST_P(ContentCheckerFinds, TheFault) {
   if (std::string(broken.from).empty()) {
     copy.Append(broken.file, broken.to);
   } else {
-    ASSERT_TRUE(copy.Replace(broken.file, broken.from, broken.to)) << broken.from << " is not in " << broken.file;
+    ASSERT_TRUE(copy.Replace(broken.file, broken.from, broken.to))
+        << broken.from << " is not in " << broken.file;
   }
   const ContentReport report = ContentChecker::Run({copy.Resources(), {}});
-  EXPECT_TRUE(report.HasError(broken.expected)) << "expected an error with \"" << broken.expected << "\", got:\n"
-                                                << Describe(report);
+  EXPECT_TRUE(report.HasError(broken.expected))
+      << "expected an error with \"" << broken.expected << "\", got:\n"
+      << Describe(report);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ContentCheckerFinds,
     ::testing::Values(
-        BrokenContent{"DuplicateKey", "Document/txt/Npc.txt", "", R"(["101", "重复", "54002"])", "used again"},
+        BrokenContent{"DuplicateKey", "Document/txt/Npc.txt", "", R"(["101", "重复", "54002"])",
+                      "used again"},
         BrokenContent{"NotJson", "Document/txt/Npc.txt", "", R"(["105", "x")", "one JSON array"},
         BrokenContent{"TooFewColumns", "Document/txt/Npc.txt", "", R"(["105", "测试"])", "2 columns"},
-        BrokenContent{"NumberNotInQuotes", "Document/txt/Npc.txt", "", R"(["105", "测试", 54002])", "every cell is a string"},
+        BrokenContent{"NumberNotInQuotes", "Document/txt/Npc.txt", "", R"(["105", "测试", 54002])",
+                      "every cell is a string"},
         BrokenContent{"BadIntCell", "Document/txt/Monster.txt", R"("绿史莱姆", "51001", "1")",
                       R"("绿史莱姆", "51001", "one")", "column 3 Level"},
         BrokenContent{"CarriageReturn", "Document/txt/Bullet.txt", "\n", "\r\n", "carriage return"},
         BrokenContent{"ByteOrderMark", "Document/txt/Item.txt", "[", "\xEF\xBB\xBF[", "byte-order mark"},
-        BrokenContent{"UnknownModel", "Document/txt/Monster.txt", R"("绿史莱姆", "51001")", R"("绿史莱姆", "51098")",
-                      "model \"51098\" has no row in Model"},
+        BrokenContent{"UnknownModel", "Document/txt/Monster.txt", R"("绿史莱姆", "51001")",
+                      R"("绿史莱姆", "51098")", "model \"51098\" has no row in Model"},
         BrokenContent{"MonsterModelOutOfRange", "Document/txt/Monster.txt", R"("绿史莱姆", "51001")",
                       R"("绿史莱姆", "50000")", "Monster models are numbered"},
         BrokenContent{"MissingBullet", "Document/txt/Bullet.txt", R"(["210", "Prefab/Bullet/210")",
@@ -129,10 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
                       R"("4000", "0,0,5", "召唤雷电)", "top level has an empty cost"},
         BrokenContent{"ItemTypeMismatch", "Document/txt/SpecialParameter.txt", "2,100,10", "0,100,10",
                       "is of type 2, the list says 0"},
-        BrokenContent{"PotionContent", "Document/txt/Item.txt", R"("20,150")", R"("10,150")", "potion's content"},
+        BrokenContent{"PotionContent", "Document/txt/Item.txt", R"("20,150")", R"("10,150")",
+                      "potion's content"},
         BrokenContent{"MissingText", "Document/txt/Localization.txt", R"(["GetItem")", R"(["GotItem")",
                       "\"GetItem\""},
-        BrokenContent{"FormatLosesPlaceholder", "Document/txt/Localization.txt", "获得{0}×{1}", "获得{0}", "{1}"},
+        BrokenContent{"FormatLosesPlaceholder", "Document/txt/Localization.txt", "获得{0}×{1}", "获得{0}",
+                      "{1}"},
         BrokenContent{"StrayBrace", "Document/txt/Localization.txt", "闪避", "闪避{", "brace"},
         BrokenContent{"MissingErrorCode", "Document/txt/ErrorCode.txt", R"(["-10100")", R"(["-10101")",
                       "error code -10100"},
@@ -159,13 +168,15 @@ TEST_P(ContentCheckerFindsInMaps, TheFault) {
   broken.edit(map);
   WriteFile(path, map.dump());
   const ContentReport report = ContentChecker::Run({copy.Resources(), {}});
-  EXPECT_TRUE(report.HasError(broken.expected)) << "expected an error with \"" << broken.expected << "\", got:\n"
-                                                << Describe(report);
+  EXPECT_TRUE(report.HasError(broken.expected))
+      << "expected an error with \"" << broken.expected << "\", got:\n"
+      << Describe(report);
 }
 
 nlohmann::json& DoorOf(nlohmann::json& map, int id) {
   for (auto& door : map["drooInfoList"]) {
-    if (door["id"] == id) return door;
+    if (door["id"] == id)
+      return door;
   }
   throw std::runtime_error("no such door");
 }
@@ -192,23 +203,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "export point"},
         BrokenMap{"BornAreaOnObstacle", 0,
                   [](nlohmann::json& m) {
-                    CellOf(m, m["bornAreaInfo"]["x"].get<int>(), m["bornAreaInfo"]["y"].get<int>())["walkable"] = false;
+                    CellOf(m, m["bornAreaInfo"]["x"].get<int>(),
+                           m["bornAreaInfo"]["y"].get<int>())["walkable"] = false;
                   },
                   "born area's cell"},
-        BrokenMap{"UnknownMonster", 1,
-                  [](nlohmann::json& m) { m["monsterPointInfoList"][0]["monsterDensityInfoList"][0]["id"] = 1099; },
-                  "monster 1099 has no row"},
+        BrokenMap{
+            "UnknownMonster", 1,
+            [](nlohmann::json& m) { m["monsterPointInfoList"][0]["monsterDensityInfoList"][0]["id"] = 1099; },
+            "monster 1099 has no row"},
         BrokenMap{"UnknownGuard", 0, [](nlohmann::json& m) { m["guardInfoList"][0]["id"] = 77; },
                   "Guard 77 has no row"},
         BrokenMap{"WalledInCharacter", 0,
                   [](nlohmann::json& m) {
                     const int x = m["npcInfoList"][0]["x"], y = m["npcInfoList"][0]["y"];
                     for (int d = 0; d < 9; ++d) {
-                      if (d != 4) CellOf(m, x + d % 3 - 1, y + d / 3 - 1)["walkable"] = false;
+                      if (d != 4)
+                        CellOf(m, x + d % 3 - 1, y + d / 3 - 1)["walkable"] = false;
                     }
                   },
                   "cannot walk up to it"},
-        BrokenMap{"ShortCellList", 2, [](nlohmann::json& m) { m["cellInfoList"].erase(m["cellInfoList"].size() - 1); },
+        BrokenMap{"ShortCellList", 2,
+                  [](nlohmann::json& m) { m["cellInfoList"].erase(m["cellInfoList"].size() - 1); },
                   "width × height"}),
     [](const ::testing::TestParamInfo<BrokenMap>& info) { return std::string(info.param.name); });
 
@@ -235,7 +250,8 @@ TEST(ArtRules, ModelThatNeverRaisesItsBlowIsReported) {
     attack["name"] = "Attack_Right";
     attack["frames"] = json::array({"a0", "a1"});
     attack["events"] = json::array();
-    if (withBlow) attack["events"].push_back(json::object({{"frame", 1}, {"channel", "frame"}, {"parameter", "Attack"}}));
+    if (withBlow)
+      attack["events"].push_back(json::object({{"frame", 1}, {"channel", "frame"}, {"parameter", "Attack"}}));
     attack["events"].push_back(json::object({{"frame", 2}, {"channel", "end"}, {"parameter", "AttackEnd"}}));
     json idle = json::object({{"name", "Idle"}, {"frames", json::array({"i0"})}});
     json fields = json::object({{"clips", json::array({attack, idle})}, {"states", json::array()}});
@@ -255,7 +271,8 @@ TEST(ArtRules, ModelThatNeverRaisesItsBlowIsReported) {
   WriteFile(generated / "Prefab/Model/53002.json", model(true, {"Idle"}).dump());
   const ContentReport report = ContentChecker::Run({copy.Resources(), generated});
   EXPECT_FALSE(report.HasError("54001.json")) << Describe(report);
-  EXPECT_TRUE(report.HasError("state \"Attack3\" (clip \"Attack_Right\") never raises \"Attack\"")) << Describe(report);
+  EXPECT_TRUE(report.HasError("state \"Attack3\" (clip \"Attack_Right\") never raises \"Attack\""))
+      << Describe(report);
   EXPECT_TRUE(report.HasError("53002.json")) << Describe(report);
   EXPECT_TRUE(report.HasError("lacks the state \"Attack0\"")) << Describe(report);
   EXPECT_TRUE(report.HasError("\"Prefab/Model/50000.json\" is missing")) << Describe(report);

@@ -1,0 +1,151 @@
+#include "app/tools/contentcheck/core/ArtRules.h"
+
+#include "app/tools/contentcheck/core/CellReader.h"
+#include "app/tools/contentcheck/core/GameIds.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+namespace ContentCheck {
+
+namespace {
+
+// A member of an object, or an empty array for anything else: generated files are read defensively.
+const nlohmann::json& Member(const nlohmann::json& json, const char* key) {
+  static const nlohmann::json empty = nlohmann::json::array();
+  return json.is_object() && json.contains(key) ? json[key] : empty;
+}
+
+std::string Text(const nlohmann::json& json, const char* key) {
+  const nlohmann::json& value = Member(json, key);
+  return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+// Every Animator component of the prefab tree, depth first.
+void FindAnimators(const nlohmann::json& object, std::vector<const nlohmann::json*>& found) {
+  if (!object.is_object())
+    return;
+  for (const auto& component : Member(object, "components")) {
+    if (Text(component, "type") == "Animator" && Member(component, "fields").is_object())
+      found.push_back(&component["fields"]);
+  }
+  for (const auto& child : Member(object, "children"))
+    FindAnimators(child, found);
+}
+
+// The events a state must raise, by its actor state: the blow, the cast and the ends the actor waits for.
+std::vector<std::string> EventsFor(const std::string& state) {
+  if (state.rfind("Attack", 0) == 0)
+    return {"Attack", "AttackEnd"};
+  if (state.rfind("Skill", 0) == 0)
+    return {"Skill", "SkillEnd"};
+  if (state.rfind("Die", 0) == 0)
+    return {"DieEnd"};
+  if (state.rfind("Hit", 0) == 0)
+    return {"HitEnd"};
+  return {};
+}
+
+} // namespace
+
+std::set<std::string> ArtRules::StatesFor(int64_t modelId) {
+  std::vector<const char*> states;
+  if (modelId == GameIds::HeroModel)
+    states = {"Idle", "Move", "Attack", "Skill", "Die"};
+  else if (modelId >= 51001 && modelId <= 51099)
+    states = {"Idle", "Move", "Attack", "Hit", "Die"};
+  else if (modelId >= 52001 && modelId <= 52099)
+    states = {"Idle", "Move", "Attack", "Die"};
+  else if (modelId >= 53001 && modelId <= 53099)
+    states = {"Idle", "Attack"};
+  else
+    states = {"Idle"};
+  std::set<std::string> names;
+  for (const char* state : states) {
+    for (int facing = 0; facing < 8; ++facing)
+      names.insert(fmt::format("{}{}", state, facing));
+  }
+  return names;
+}
+
+void ArtRules::Run() {
+  const ContentDocument& models = mSet.Get("Model");
+  for (const ContentRow& row : models.Rows())
+    CheckModel(models, row);
+  CheckFiles("Bullet", 1, ".json", true);
+  CheckFiles("Effect", 2, ".json", true);
+  CheckFiles("Sound", 1, ".wav", true);
+  CheckFiles("SpriteSheet", 1, ".png", true);
+  CheckFiles("SpriteSheet", 1, ".json", true);
+  // Paths outside the shared asset conventions: reported, not failed.
+  CheckFiles("EffectText", 1, ".json", false);
+  CheckFiles("Item", 9, ".png", false);
+  CheckFiles("Skill", 26, ".png", false);
+  CheckFiles("Dialogue", 3, ".png", false);
+  CheckFiles("Scene", 4, ".json", false);
+  if (!Exists("Prefab/Misc/FocusTarget.json"))
+    mReport.Warning("Prefab/Misc/FocusTarget", "the focus marker is missing");
+}
+
+bool ArtRules::Exists(const std::string& path) const {
+  return std::filesystem::exists(mRoot / path);
+}
+
+void ArtRules::CheckFiles(const char* document, int column, const char* extension, bool required) {
+  const ContentDocument& table = mSet.Get(document);
+  std::set<std::string> reported;
+  for (const ContentRow& row : table.Rows()) {
+    const std::string path = row.Cell(static_cast<size_t>(column)) + extension;
+    if (row.Cell(static_cast<size_t>(column)).empty() || Exists(path) || !reported.insert(path).second)
+      continue;
+    const std::string message = fmt::format("the generated asset \"{}\" is missing", path);
+    if (required)
+      mReport.Error(table.Where(row, column), message);
+    else
+      mReport.Warning(table.Where(row, column), message);
+  }
+}
+
+void ArtRules::CheckModel(const ContentDocument& models, const ContentRow& row) {
+  const std::string path = row.Cell(1) + ".json";
+  std::ifstream file(mRoot / path);
+  if (!file) {
+    mReport.Error(models.Where(row, 1), fmt::format("the generated model \"{}\" is missing", path));
+    return;
+  }
+  const nlohmann::json prefab = nlohmann::json::parse(file, nullptr, false);
+  std::vector<const nlohmann::json*> animators;
+  FindAnimators(prefab, animators);
+  if (animators.empty()) {
+    mReport.Error(path, "the model has no Animator");
+    return;
+  }
+  std::map<std::string, std::set<std::string>> clipEvents; // clip name → event parameters
+  std::map<std::string, std::string> stateClips;           // state name → clip name
+  for (const nlohmann::json* animator : animators) {
+    for (const auto& clip : Member(*animator, "clips")) {
+      auto& events = clipEvents[Text(clip, "name")];
+      for (const auto& event : Member(clip, "events"))
+        events.insert(Text(event, "parameter"));
+    }
+    for (const auto& state : Member(*animator, "states"))
+      stateClips[Text(state, "name")] = Text(state, "clip");
+  }
+  for (const std::string& state : StatesFor(CellReader::ParseInt(row.Key()).value_or(0))) {
+    auto found = stateClips.find(state);
+    if (found == stateClips.end()) {
+      mReport.Error(path, fmt::format("the model lacks the state \"{}\" that its actor plays", state));
+      continue;
+    }
+    for (const std::string& event : EventsFor(state)) {
+      if (clipEvents[found->second].count(event) == 0)
+        mReport.Error(
+            path, fmt::format("state \"{}\" (clip \"{}\") never raises \"{}\"", state, found->second, event));
+    }
+  }
+}
+
+} // namespace ContentCheck

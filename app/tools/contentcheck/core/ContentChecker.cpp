@@ -1,0 +1,23 @@
+#include "app/tools/contentcheck/core/ContentChecker.h"
+
+#include "app/tools/contentcheck/core/ArtRules.h"
+#include "app/tools/contentcheck/core/ContentSet.h"
+#include "app/tools/contentcheck/core/MapRules.h"
+#include "app/tools/contentcheck/core/TableRules.h"
+#include "app/tools/contentcheck/core/TextRules.h"
+
+namespace ContentCheck {
+
+ContentReport ContentChecker::Run(const Options& options) {
+  ContentReport report;
+  const ContentSet set = ContentSet::Read(options.resourcesRoot, report);
+  TableRules(set, report).Run();
+  TextRules(set, report).Run();
+  MapRules(set, report).Run();
+  if (!options.generatedRoot.empty()) {
+    ArtRules(set, options.generatedRoot, report).Run();
+  }
+  return report;
+}
+
+} // namespace ContentCheck
