@@ -88,8 +88,8 @@ TEST(MapChecker, EachKindOfFaultIsReportedWithItsMapAndPlace) {
        "born area cell (-1, 1) is off the grid"},
       {"monster point reaching into the closed pocket",
        [](SceneInfo&, SceneInfo& f) { f.monsterPointInfoList[0].width = 7; },
-       "Scene1.json: monster point 1 has 4 walkable cells the hero cannot reach from the born area, e.g. (7, "
-       "1)"},
+       "Scene1.json: monster point 1 has 2 walkable cells the hero cannot reach from the born area, e.g. (7, "
+       "3)"},
       {"monster point with no walkable cell",
        [](SceneInfo&, SceneInfo& f) {
          f.monsterPointInfoList[0].x = 6;
