@@ -16,6 +16,17 @@ CameraView Camera::View() const {
   return view;
 }
 
+std::array<Vector3, 4> Camera::FrustumCorners() const {
+  const Vector2 half = HalfExtents();
+  return {Vector3{-half.x, -half.y, mFarClipPlane}, Vector3{-half.x, half.y, mFarClipPlane},
+          Vector3{half.x, half.y, mFarClipPlane}, Vector3{half.x, -half.y, mFarClipPlane}};
+}
+
+Vector2 Camera::ScreenToMainWorld(Vector2 screen) {
+  const Camera* camera = Main();
+  return camera != nullptr ? camera->ScreenToWorldPoint(screen).XY() : screen;
+}
+
 void Camera::OnEnable() {
   Graphics::Register(*this);
 }

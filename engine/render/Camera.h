@@ -4,6 +4,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/Color.h"
 
+#include <array>
 #include <string>
 
 namespace Engine {
@@ -15,6 +16,9 @@ class Camera : public Component {
 public:
   // The first enabled camera (the scene camera), or null.
   static Camera* Main();
+  // A screen point in the world through the main camera; the point itself without one.
+  // (What taps use: Input::SetScreenToWorld(Camera::ScreenToMainWorld).)
+  static Vector2 ScreenToMainWorld(Vector2 screen);
 
   float OrthographicSize() const { return mOrthographicSize; }
   void SetOrthographicSize(float halfHeight) { mOrthographicSize = halfHeight; }
@@ -30,6 +34,14 @@ public:
   Vector3 WorldToScreenPoint(Vector3 world) const { return View().WorldToScreen(world); }
   Vector3 ScreenToWorldPoint(Vector2 screen) const { return View().ScreenToWorld(screen); }
   bool IsInView(Vector3 world) const { return View().IsInView(world); }
+  // Half the view's width and height in world units.
+  Vector2 HalfExtents() const { return View().HalfExtents(); }
+  // Distance of the far plane from the camera; corners of the view are given there.
+  float FarClipPlane() const { return mFarClipPlane; }
+  void SetFarClipPlane(float distance) { mFarClipPlane = distance; }
+  // The view's corners on the far plane in the camera's own space: bottom-left, top-left,
+  // top-right, bottom-right.
+  std::array<Vector3, 4> FrustumCorners() const;
 
   std::string TypeName() const override { return "Camera"; }
 
@@ -41,6 +53,7 @@ private:
   float mOrthographicSize = 5.4F;
   Rect mViewport{0.0F, 0.0F, 1.0F, 1.0F};
   int mDepth = 0;
+  float mFarClipPlane = 1000.0F;
 };
 
 } // namespace Engine

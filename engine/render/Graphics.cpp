@@ -136,7 +136,17 @@ void Graphics::DrawCamera(Camera& camera, RenderBackend& backend, RenderBackend:
     }
   }
   s.sceneList.Sort();
+  // A camera that shows part of the screen draws only there.
+  const bool partial = view.viewport.x > 0.0F || view.viewport.y > 0.0F || view.viewport.width < 1.0F ||
+                       view.viewport.height < 1.0F;
+  const Rect clip = view.ViewportPixels();
+  if (partial) {
+    backend.SetClipRect(&clip);
+  }
   backend.Submit(s.sceneList);
+  if (partial) {
+    backend.SetClipRect(nullptr);
+  }
   stats.items += backend.LastStats().items;
   stats.batches += backend.LastStats().batches;
   stats.drawCalls += backend.LastStats().drawCalls;

@@ -18,6 +18,7 @@ public:
   int Width() const override { return mWidth; }
   int Height() const override { return mHeight; }
   void Clear(Color) override {}
+  void SetClipRect(const Rect*) override {}
   void Submit(const DrawList& sortedList) override;
   void Present() override {}
   const std::shared_ptr<Texture>& WhitePixel() override { return mWhitePixel; }

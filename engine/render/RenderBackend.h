@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -47,6 +48,8 @@ public:
   virtual int Height() const = 0;
 
   virtual void Clear(Color color) = 0;
+  // Limits drawing to a screen rectangle ((x, y) top-left); null draws everywhere again.
+  virtual void SetClipRect(const Rect* screenRect) = 0;
   virtual void Submit(const DrawList& sortedList) = 0;
   // Shows the frame (a window) or finishes it (offscreen).
   virtual void Present() = 0;

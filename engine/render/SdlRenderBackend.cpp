@@ -120,6 +120,17 @@ void SdlRenderBackend::Clear(Color color) {
   SDL_RenderClear(mRenderer);
 }
 
+void SdlRenderBackend::SetClipRect(const Rect* screenRect) {
+  if (screenRect == nullptr) {
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    return;
+  }
+  const SDL_Rect clip{
+      static_cast<int>(std::floor(screenRect->x)), static_cast<int>(std::floor(screenRect->y)),
+      static_cast<int>(std::ceil(screenRect->width)), static_cast<int>(std::ceil(screenRect->height))};
+  SDL_RenderSetClipRect(mRenderer, &clip);
+}
+
 void SdlRenderBackend::Submit(const DrawList& sortedList) {
   mStats = {sortedList.Size(), 0, 0};
   if (mMode == SubmitMode::Geometry) {

@@ -30,6 +30,7 @@ public:
   int Width() const override;
   int Height() const override;
   void Clear(Color color) override;
+  void SetClipRect(const Rect* screenRect) override;
   void Submit(const DrawList& sortedList) override;
   void Present() override;
   const std::shared_ptr<Texture>& WhitePixel() override { return mWhitePixel; }

@@ -9,9 +9,11 @@ namespace Engine {
 
 namespace {
 
-// Ground and map tiles, then actors, then what floats over them.
+// The map's back and ground tiles, then actors, their effects, what stands in front of
+// them, and debug overlays on top.
 std::vector<std::string>& LayerList() {
-  static std::vector<std::string> layers{"Background", "Default", "Foreground", "Effect", "Overlay"};
+  static std::vector<std::string> layers{"Background", "Ground",     "Default", "Actor",
+                                         "Effect",     "Foreground", "Overlay"};
   return layers;
 }
 
