@@ -5,6 +5,7 @@
 #include "game/Hotfix/Core/GameMain.h"
 #include "game/Hotfix/Core/GameModuleManager.h"
 #include "game/Hotfix/GameData/GameData.h"
+#include "game/Hotfix/GameDocument/Table/SpecialParameterTable.h"
 #include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
 #include "game/Hotfix/Miscellaneous/Timer/Timer.h"
 
@@ -64,10 +65,9 @@ bool GameInstance::EnterGame() {
 }
 
 void GameInstance::GiveNewPlayerItems() {
-  if (!steps.newPlayerItemList) {
-    return;
-  }
-  const std::optional<std::vector<TypeItemData>> items = steps.newPlayerItemList();
+  // Special parameter "NewPlayerItemList": type,id,count triples separated by '|'.
+  const std::optional<std::vector<TypeItemData>> items =
+      SpecialParameterTable::GetTypeItemDataList("NewPlayerItemList");
   if (!items) {
     return;
   }

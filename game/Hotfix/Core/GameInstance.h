@@ -1,15 +1,12 @@
 #pragma once
 
 #include "game/Hotfix/Miscellaneous/Timer/RealtimeTimerTask.h"
-#include "game/Package/DataTable/TypeItemData.h"
 #include "game/Package/Utility/Singleton.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 class GameEntity;
 
@@ -22,11 +19,9 @@ public:
   static constexpr float AutoSaveInterval = 30.0F;
 
   // Steps that belong to the rooms built on top of this one (login screen, bag,
-  // tables, game world, battle screen). A step left empty is skipped.
+  // game world, battle screen). A step left empty is skipped.
   struct PlaySteps {
-    std::function<void()> removeLoginView; // LoginModule.RemoveLoginView()
-    // The special parameter "NewPlayerItemList" as type-item triples; nullopt when the entry is missing.
-    std::function<std::optional<std::vector<TypeItemData>>()> newPlayerItemList;
+    std::function<void()> removeLoginView;                     // LoginModule.RemoveLoginView()
     std::function<void(int32_t id, int64_t count)> addBagItem; // BagModuleData.UpdateAddItem(id, count)
     std::function<void()> setGameMode;                         // GameWorld.SetGameMode()
     std::function<void(const std::string& key)> addBattleLog;  // BattleModule.AddLog of the localized key

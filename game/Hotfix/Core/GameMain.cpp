@@ -2,7 +2,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/net/FileUri.h"
 #include "engine/net/WebRequest.h"
 #include "game/Hotfix/Core/GameModuleManager.h"
@@ -11,8 +10,6 @@
 #include "game/Hotfix/Miscellaneous/Timer/Timer.h"
 #include "game/Package/AssetManager/Tarn.h"
 
-#include <chrono>
-
 Engine::Handle<GameMain> GameMain::instance;
 std::unique_ptr<GameConfigData> GameMain::gameConfigData;
 GameMain::StartupScreens GameMain::startupScreens;
@@ -20,8 +17,6 @@ GameMain::StartupScreens GameMain::startupScreens;
 namespace {
 
 constexpr int TargetFrameRate = 60;
-// Headless runs wait this long at most for the configuration file between two frames.
-constexpr std::chrono::seconds VirtualClockConfigWait{10};
 
 } // namespace
 
@@ -56,12 +51,6 @@ void GameMain::Update() {
   MainThreadSynchronizationContext::Instance().Update();
   // Modules closed during this frame's work are destroyed only now, when no call into them is running.
   GameModuleManager::Instance().DisposeClosedModules();
-
-  // On the virtual clock (headless runs and tests) the file arrives before the next frame,
-  // so that a run is the same every time however fast the machine is.
-  if (mConfigRequest && Engine::Time::IsVirtualClock()) {
-    mConfigRequest->WaitForTransfer(VirtualClockConfigWait);
-  }
 }
 
 void GameMain::OnDestroy() {

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/Hotfix/Core/GameMain.h"
 #include "game/Hotfix/GameData/GameData.h"
+#include "game/Hotfix/GameDocument/Table/SpecialParameterTable.h"
 #include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
 #include "game/Hotfix/Miscellaneous/Timer/Timer.h"
 #include "tests/game/Hotfix/Core/TempFolder.h"
@@ -34,12 +35,14 @@ protected:
     session.steps.addBagItem = [this](int32_t id, int64_t count) {
       calls.push_back("add " + std::to_string(id) + " x" + std::to_string(count));
     };
-    session.steps.newPlayerItemList = [this] { return newPlayerItems; };
+    SpecialParameterTable::instance().Load(
+        "SpecialParameter", "[\"\", \"Content\"]\n[\"NewPlayerItemList\", \"0,0,500|0,3,100\"]\n");
   }
   void TearDown() override {
     session.Destroy();
     GameEvent::OnEnterGameEvent.Remove({this, &GameInstanceTest::OnEnterGame});
     GameMain::gameConfigData.reset();
+    SpecialParameterTable::instance().Clear();
     Engine::Time::SetTimeScale(1.0F);
     Engine::Application::SetPersistentDataPath({});
   }
@@ -58,8 +61,6 @@ protected:
   TempFolder folder;
   GameInstance session;
   std::vector<std::string> calls;
-  std::optional<std::vector<TypeItemData>> newPlayerItems =
-      std::vector<TypeItemData>{{0, 0, 500}, {0, 3, 100}};
   size_t tasksBefore = 0;
 };
 
@@ -80,7 +81,8 @@ TEST_F(GameInstanceTest, EnterGameRunsItsStepsInOrderAndANewPlayerGetsTheStartin
 }
 
 TEST_F(GameInstanceTest, MissingStartingItemListGivesNothingButTheFileIsStillWritten) {
-  newPlayerItems = std::nullopt;
+  SpecialParameterTable::instance().Load("SpecialParameter",
+                                         "[\"\", \"Content\"]\n[\"OtherParameter\", \"1\"]\n");
   session.userId = "player2";
   ASSERT_TRUE(session.EnterGame());
   EXPECT_EQ(Count("add 0 x500"), 0U);
