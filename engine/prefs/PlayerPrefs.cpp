@@ -50,7 +50,9 @@ std::optional<Entries> Parse(std::string_view bytes, std::string& reason) {
           fmt::format("preference \"{}\": expected an object with one of \"int\", \"float\", \"text\"", key);
       return std::nullopt;
     }
-    const auto& [kind, value] = *holder.items().begin();
+    const auto member = holder.begin();
+    const std::string& kind = member.key();
+    const nlohmann::json& value = member.value();
     if (kind == IntKind && value.is_number_integer() && value.get<int64_t>() >= INT32_MIN &&
         value.get<int64_t>() <= INT32_MAX) {
       entries.emplace(key, static_cast<int32_t>(value.get<int64_t>()));

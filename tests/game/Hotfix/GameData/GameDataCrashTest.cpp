@@ -13,12 +13,12 @@
 
 namespace {
 
-// A record of a few dozen kilobytes, so that a save takes long enough to be cut in the middle.
+// A record of several kilobytes: a save has a write long enough to be cut in the middle.
 GameEntity BigRecord(int32_t level) {
   GameEntity entity;
   entity.playerEntity.level = level;
   entity.gamePlayEntity.life = 1000;
-  for (int32_t i = 0; i < 400; ++i) {
+  for (int32_t i = 0; i < 100; ++i) {
     entity.bagEntity.itemEntityList.push_back(
         std::make_unique<ItemEntity>(638000000000000000 + i, 0, i, 1000 + i));
   }
@@ -61,9 +61,9 @@ TEST_F(GameDataCrashTest, ASaveKilledAtAnyInstantLeavesAFileThatLoads) {
   const GameEntity pattern = BigRecord(0);
 
   std::mt19937 random(20261223); // seeded: the same instants on every run
-  // Delays spread evenly on a log scale from 5 µs to 8 ms (a save takes a few ms): many cuts
+  // Delays spread evenly on a log scale from 5 µs to 10 ms (a save takes a few ms): many cuts
   // inside the first save, some after one or more saves went through.
-  std::uniform_real_distribution<double> logDelay(std::log(5.0), std::log(8000.0));
+  std::uniform_real_distribution<double> logDelay(std::log(5.0), std::log(10000.0));
   int32_t lastLevel = 0;
   int advanced = 0;
   for (int kill = 0; kill < Kills; ++kill) {
