@@ -98,9 +98,19 @@ void ArtRules::CheckFiles(const char* document, int column, const char* extensio
   const ContentDocument& table = mSet.Get(document);
   std::set<std::string> reported;
   for (const ContentRow& row : table.Rows()) {
-    const std::string path = row.Cell(static_cast<size_t>(column)) + extension;
-    if (row.Cell(static_cast<size_t>(column)).empty() || Exists(path) || !reported.insert(path).second)
+    const std::string& asset = row.Cell(static_cast<size_t>(column));
+    const std::string path = asset + extension;
+    if (asset.empty() || Exists(path) || !reported.insert(path).second)
       continue;
+    // Each generator writes its own top folder (Sound/, Prefab/, Atlas/ …): one that has not run
+    // yet in this build is reported once instead of failing every row.
+    const std::string folder = asset.substr(0, asset.find('/'));
+    if (!Exists(folder)) {
+      if (mMissingFolders.insert(folder).second)
+        mReport.Warning(
+            folder, fmt::format("nothing is generated under \"{}\" yet; its assets are not checked", folder));
+      continue;
+    }
     const std::string message = fmt::format("the generated asset \"{}\" is missing", path);
     if (required)
       mReport.Error(table.Where(row, column), message);

@@ -28,6 +28,7 @@ private:
   const ContentSet& mSet;
   std::filesystem::path mRoot;
   ContentReport& mReport;
+  std::set<std::string> mMissingFolders; // generated top folders found missing, reported once
 };
 
 } // namespace ContentCheck
