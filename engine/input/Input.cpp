@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/loop/MainLoop.h"
 
@@ -351,6 +352,12 @@ void Input::Update(float deltaTime) {
 }
 
 uint64_t Input::AttachToLoop(MainLoop& loop) {
+  // With a window, game controllers are watched too (their arrival comes as an event).
+  // Headless runs leave the devices alone.
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0 &&
+      SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    Log::WarningF("Game controllers unavailable: {}", SDL_GetError());
+  }
   return loop.AddHook(Phase::Input, [] { Update(Time::UnscaledDeltaTime()); });
 }
 
