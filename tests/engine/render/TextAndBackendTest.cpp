@@ -2,6 +2,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/loop/MainLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
@@ -189,4 +190,31 @@ TEST_F(Backends, WindowIsLetterboxedToTheDesignSizeAndF11TogglesFullScreen) {
   EXPECT_TRUE(window.IsFullscreen());
   window.HandleEvent(f11);
   EXPECT_FALSE(window.IsFullscreen());
+}
+
+TEST_F(Backends, TheLoopDrawsEachFrameInItsDrawPhase) {
+  const auto folder = RenderTest::ScratchFolder("loop");
+  OffscreenTarget target(64, 64);
+  Graphics::SetBackend(target.Backend());
+  auto atlas = SpriteAtlas::Load(RenderTest::WriteTestAtlas(folder), *target.Backend());
+  ASSERT_TRUE(atlas);
+  MainLoop loop;
+  Graphics::AttachToLoop(loop);
+  loop.GetScene().CreateGameObject("camera")->AddComponent<Camera>()->SetOrthographicSize(1.6F);
+  GameObject* object = loop.GetScene().CreateGameObject("sprite");
+  object->AddComponent<SpriteRenderer>()->SetFrame(atlas, "red");
+  // Labels issued during the update phase show in the same frame.
+  loop.AddHook(Phase::Update, [] { Graphics::DrawRect({0, 0, 4, 4}, Color::White()); });
+  loop.StepOneFrame();
+  EXPECT_EQ(Graphics::LastFrameStats().items, 2U);
+  const auto* pixels = static_cast<const Uint8*>(target.Surface()->pixels);
+  const int centre = 32 * target.Surface()->pitch + 32 * 4;
+  EXPECT_EQ(pixels[centre], 255); // red in the middle
+  EXPECT_EQ(pixels[centre + 1], 0);
+  EXPECT_EQ(pixels[0], 255); // the white label in the corner
+  EXPECT_EQ(pixels[1], 255);
+  GameObject::Destroy(object);
+  loop.StepOneFrame();
+  loop.StepOneFrame();
+  EXPECT_EQ(Graphics::LastFrameStats().items, 1U);
 }
