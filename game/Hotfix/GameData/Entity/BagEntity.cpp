@@ -1,6 +1,7 @@
 #include "game/Hotfix/GameData/Entity/BagEntity.h"
 
 #include "game/Hotfix/GameData/Entity/EquipmentItemEntity.h"
+#include "game/Hotfix/GameDocument/Table/ItemTable.h"
 
 #include <algorithm>
 #include <cassert>
@@ -14,14 +15,13 @@ constexpr int32_t EquipmentType = 1;                     // the Item table's typ
 constexpr int64_t TicksAtUnixEpoch = 621355968000000000; // 100 ns ticks from 0001-01-01 to 1970-01-01
 constexpr int64_t TicksPerSecond = 10000000;
 
-struct ItemTypeState {
+struct UniqueIdState {
   std::mutex mutex;
-  BagEntity::ItemTypeSource source;
-  int64_t lastUniqueId = 0;
+  int64_t lastUniqueId = 0; // the last id handed out
 };
 
-ItemTypeState& State() {
-  static ItemTypeState state;
+UniqueIdState& State() {
+  static UniqueIdState state;
   return state;
 }
 
@@ -59,13 +59,8 @@ bool BagEntity::operator==(const BagEntity& other) const {
                     [](const auto& a, const auto& b) { return a->SameRecord(*b); });
 }
 
-void BagEntity::SetItemTypeSource(ItemTypeSource source) {
-  std::lock_guard lock(State().mutex);
-  State().source = std::move(source);
-}
-
 int64_t BagEntity::NewUniqueId() {
-  ItemTypeState& state = State();
+  UniqueIdState& state = State();
   std::lock_guard lock(state.mutex);
   int64_t id = LocalTicksNow();
   // Two records made within one tick, or a clock set back, must still get distinct ids:
@@ -78,19 +73,14 @@ int64_t BagEntity::NewUniqueId() {
 }
 
 std::unique_ptr<ItemEntity> BagEntity::CreateItem(int32_t id, int64_t count) {
-  ItemTypeSource source;
-  {
-    std::lock_guard lock(State().mutex);
-    source = State().source;
-  }
-  const std::optional<int32_t> type = source ? source(id) : std::nullopt;
-  if (!type) {
+  const std::shared_ptr<const ItemTableEntry> row = ItemTable::instance().GetEntry(id);
+  if (!row) {
     return nullptr;
   }
-  if (*type == EquipmentType) {
-    return std::make_unique<EquipmentItemEntity>(NewUniqueId(), EquipmentType, id, 1);
+  if (row->type == ItemTable::Equipment) {
+    return std::make_unique<EquipmentItemEntity>(NewUniqueId(), ItemTable::Equipment, id, 1);
   }
-  return std::unique_ptr<ItemEntity>(new ItemEntity(NewUniqueId(), *type, id, count));
+  return std::unique_ptr<ItemEntity>(new ItemEntity(NewUniqueId(), row->type, id, count));
 }
 
 ItemEntity* BagEntity::AddItem(int32_t id, int64_t count) {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -13,9 +12,6 @@
 // the records of a copy are records of their own.
 class BagEntity {
 public:
-  // The Item table's type of an item id, or nothing when the table has no such row.
-  using ItemTypeSource = std::function<std::optional<int32_t>(int32_t itemId)>;
-
   BagEntity() = default;
   BagEntity(const BagEntity& other);
   BagEntity& operator=(const BagEntity& other);
@@ -26,12 +22,9 @@ public:
   // Same records in the same order (the four members every record has).
   bool operator==(const BagEntity& other) const;
 
-  // The owner of the Item table installs its look-up here once the tables are loaded;
-  // without one every item counts as having no row.
-  static void SetItemTypeSource(ItemTypeSource source);
-
-  // A new record for `count` of item `id` with a new unique id; null when the item has no
-  // Item row. Equipment gets an EquipmentItemEntity of count 1 whatever `count` says.
+  // A new record for `count` of item `id` with a new unique id and the type of its Item
+  // table row; null when the item has no row. Equipment gets an EquipmentItemEntity of count 1 whatever
+  // `count` says.
   static std::unique_ptr<ItemEntity> CreateItem(int32_t id, int64_t count);
   // A unique id: the local time in 100-nanosecond ticks since 0001-01-01 (the tick count
   // other tools of the game show), always above the last id handed out in this process.

@@ -1,10 +1,10 @@
 #include "game/Hotfix/GameData/Entity/BagEntity.h"
 
 #include "game/Hotfix/GameData/Entity/EquipmentItemEntity.h"
+#include "game/Hotfix/GameDocument/Table/ItemTable.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,13 +15,12 @@ namespace {
 class BagEntityTest : public testing::Test {
 protected:
   void SetUp() override {
-    BagEntity::SetItemTypeSource([](int32_t id) -> std::optional<int32_t> {
-      static const std::map<int32_t, int32_t> types = {{0, 0}, {5001, 1}, {100, 2}};
-      const auto it = types.find(id);
-      return it == types.end() ? std::nullopt : std::optional<int32_t>(it->second);
-    });
+    ItemTable::instance().Load("Item", R"(["0","金币","0","True","0","-1","0","","","Icon/Gold"]
+["5001","铁剑","1","True","1","1","10","","","Icon/Sword"]
+["100","生命药水","2","True","0","-1","5","20,100","","Icon/Potion"])");
+    ASSERT_EQ(ItemTable::instance().GetEntryCount(), 3);
   }
-  void TearDown() override { BagEntity::SetItemTypeSource(nullptr); }
+  void TearDown() override { ItemTable::instance().Clear(); }
 };
 
 struct Pair {
@@ -59,8 +58,8 @@ TEST_F(BagEntityTest, CreateItemFollowsTheItemTable) {
   }
 }
 
-TEST_F(BagEntityTest, WithoutAnItemTableNothingIsCreated) {
-  BagEntity::SetItemTypeSource(nullptr);
+TEST_F(BagEntityTest, BeforeTheTablesAreLoadedNothingIsCreated) {
+  ItemTable::instance().Clear();
   EXPECT_EQ(BagEntity::CreateItem(0, 1), nullptr);
 }
 
