@@ -2,6 +2,7 @@
 
 #include "app/tools/contentcheck/core/ArtRules.h"
 #include "app/tools/contentcheck/core/ContentSet.h"
+#include "app/tools/contentcheck/core/DocumentLoadRules.h"
 #include "app/tools/contentcheck/core/MapRules.h"
 #include "app/tools/contentcheck/core/TableRules.h"
 #include "app/tools/contentcheck/core/TextRules.h"
@@ -11,6 +12,7 @@ namespace ContentCheck {
 ContentReport ContentChecker::Run(const Options& options) {
   ContentReport report;
   const ContentSet set = ContentSet::Read(options.resourcesRoot, report);
+  DocumentLoadRules(options.resourcesRoot, report).Run();
   TableRules(set, report).Run();
   TextRules(set, report).Run();
   MapRules(set, report).Run();

@@ -120,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "every cell is a string"},
         BrokenContent{"BadIntCell", "Document/txt/Monster.txt", R"("绿史莱姆", "51001", "1")",
                       R"("绿史莱姆", "51001", "one")", "column 3 Level"},
+        BrokenContent{"GameLoaderRefusesFractionalBuffTime", "Document/txt/Buff.txt", R"(, "6", "1", "405")",
+                      R"(, "6.5", "1", "405")", "the game's loader stops here"},
         BrokenContent{"CarriageReturn", "Document/txt/Bullet.txt", "\n", "\r\n", "carriage return"},
         BrokenContent{"ByteOrderMark", "Document/txt/Item.txt", "[", "\xEF\xBB\xBF[", "byte-order mark"},
         BrokenContent{"UnknownModel", "Document/txt/Monster.txt", R"("绿史莱姆", "51001")",
