@@ -26,6 +26,7 @@ struct Press {
   Vector2 start;
   double time = 0.0;
   bool overGui = false;
+  bool strayed = false; // went further than a tap allows at some point while down
 };
 
 struct State {
@@ -100,7 +101,8 @@ void EndPress(int64_t pointer, Vector2 at) {
   const Press press = it->second;
   s.presses.erase(it);
   const double held = Time::RealtimeSinceStartup() - press.time;
-  if (held > Input::TapMaxSeconds || Vector2::Distance(press.start, at) > Input::TapMaxDistance) {
+  if (held > Input::TapMaxSeconds || press.strayed ||
+      Vector2::Distance(press.start, at) > Input::TapMaxDistance) {
     return;
   }
   Tap tap;
@@ -109,6 +111,14 @@ void EndPress(int64_t pointer, Vector2 at) {
   tap.startedOverGui = press.overGui;
   tap.fromMouse = pointer == MousePointer;
   s.taps.push_back(tap);
+}
+
+// A drag that comes back to where it began is still a drag, not a tap.
+void MovePress(int64_t pointer, Vector2 at) {
+  auto it = S().presses.find(pointer);
+  if (it != S().presses.end() && Vector2::Distance(it->second.start, at) > Input::TapMaxDistance) {
+    it->second.strayed = true;
+  }
 }
 
 Touch* FindTouch(int64_t id) {
@@ -141,6 +151,7 @@ void HandleFinger(const SDL_TouchFingerEvent& e, Uint32 type) {
   }
   touch->deltaPosition += at - touch->position;
   touch->position = at;
+  MovePress(id, at);
   if (type == SDL_FINGERUP) {
     touch->phase = TouchPhase::Ended;
     EndPress(id, at);
@@ -208,6 +219,9 @@ void HandleEvent(const SDL_Event& e) {
   }
   case SDL_MOUSEMOTION:
     s.mousePosition = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+    if (e.motion.which != SDL_TOUCH_MOUSEID) {
+      MovePress(MousePointer, s.mousePosition);
+    }
     break;
   case SDL_MOUSEBUTTONDOWN:
   case SDL_MOUSEBUTTONUP: {

@@ -113,6 +113,7 @@ TEST_F(InputTest, TapsNeedAShortPressAndReleaseCloseTogether) {
     Vector2 release;
     int framesHeld; // of 1/60 s each
     bool isTap;
+    Vector2 via{-1, -1}; // a point passed on the way, when set
   };
   const std::vector<Case> cases = {
       {"quick and still", {100, 100}, {100, 100}, 3, true},
@@ -120,6 +121,8 @@ TEST_F(InputTest, TapsNeedAShortPressAndReleaseCloseTogether) {
       {"dragged away", {100, 100}, {100, 140}, 3, false},
       {"held too long", {100, 100}, {100, 100}, 30, false},
       {"just in time", {500, 300}, {500, 300}, 17, true},
+      {"dragged away and back", {100, 100}, {100, 100}, 3, false, {180, 100}},
+      {"wobbled on the way", {100, 100}, {100, 100}, 3, true, {110, 95}},
   };
   for (bool mouse : {true, false}) {
     for (const Case& c : cases) {
@@ -132,6 +135,10 @@ TEST_F(InputTest, TapsNeedAShortPressAndReleaseCloseTogether) {
       auto up = mouse ? Input::MouseButtonEvent(0, false, c.release)
                       : Input::FingerEvent(SDL_FINGERUP, 7, {c.release.x / 1920.0F, c.release.y / 1080.0F});
       Frame({down});
+      if (c.via.x >= 0) {
+        Frame({mouse ? Input::MouseMotionEvent(c.via)
+                     : Input::FingerEvent(SDL_FINGERMOTION, 7, {c.via.x / 1920.0F, c.via.y / 1080.0F})});
+      }
       for (int i = 1; i < c.framesHeld; ++i) {
         Frame();
       }
