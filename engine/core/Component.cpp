@@ -10,10 +10,6 @@
 
 namespace Engine {
 
-Transform& Component::transform() const {
-  return mGameObject->transform();
-}
-
 void Component::SetEnabled(bool enabled) {
   if (mEnabled == enabled) {
     return;

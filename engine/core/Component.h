@@ -25,7 +25,7 @@ public:
   ~Component() override = default;
 
   GameObject& gameObject() const { return *mGameObject; }
-  Transform& transform() const;
+  Transform& transform() const { return *mTransform; }
 
   // The behaviour's own switch; the object's active flag also applies.
   bool IsEnabled() const { return mEnabled; }
@@ -52,6 +52,7 @@ private:
   friend class Scene;
 
   GameObject* mGameObject = nullptr; // the owner; a component never outlives it
+  Transform* mTransform = nullptr;   // the owner's transform (kept current by the owner)
   bool mEnabled = true;              // the behaviour's own switch
   bool mAwake = false;               // Awake has run
   bool mOn = false;                  // OnEnable ran without a matching OnDisable

@@ -31,6 +31,9 @@ RectTransform& GameObject::AddRectTransform() {
   rect->SetLocalScale(mTransform->LocalScale());
   RectTransform& result = *rect;
   mTransform = std::move(rect);
+  for (auto& component : mComponents) {
+    component->mTransform = &result;
+  }
   result.SetLocalPosition(position);
   return result;
 }
@@ -83,14 +86,15 @@ void GameObject::RefreshActivation() {
   }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates) {
   Component& added = *component;
   added.mGameObject = this;
+  added.mTransform = mTransform.get();
   if (mDestroying) {
     added.mDestroying = true;
   }
   mComponents.push_back(std::move(component));
-  mScene->Register(added);
+  mScene->Register(added, updates, lateUpdates);
   SyncComponent(added);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -61,9 +62,10 @@ public:
   GameObject* FindChild(std::string_view path) const;
 
   template <class T, class... Args> T* AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from Engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    Attach(std::move(component));
+    Attach(std::move(component), OverridesUpdate<T>(), OverridesLateUpdate<T>());
     return raw;
   }
   // The first component of type T (or derived from it), including ones being destroyed.
@@ -100,11 +102,29 @@ public:
   static void Destroy(Component* component);
   bool IsDestroying() const { return mDestroying; }
 
+  // Whether T (or a class between it and Component) overrides the hook. The passes skip
+  // components that keep the empty base version. An override that cannot be seen from
+  // here (declared private or protected) counts as an override.
+  template <class T> static constexpr bool OverridesUpdate() {
+    if constexpr (requires { &T::Update; }) {
+      return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    } else {
+      return true;
+    }
+  }
+  template <class T> static constexpr bool OverridesLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; }) {
+      return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    } else {
+      return true;
+    }
+  }
+
 private:
   friend class Scene;
   friend class Component;
 
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates);
   template <class T> void CollectComponents(std::vector<T*>& out, bool includeInactive, bool selfOnly) const {
     if (!selfOnly && !includeInactive && !ActiveInHierarchy()) {
       return;

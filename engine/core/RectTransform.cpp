@@ -33,11 +33,11 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
   corners[3] = TransformPoint({rect.x + rect.width, rect.y, 0.0F});
 }
 
-Vector3 RectTransform::LocalPosition() const {
+Vector3 RectTransform::RectLocalPosition() const {
   return Vector3(AnchorReference(ParentRect()) + mAnchoredPosition, mDepth);
 }
 
-void RectTransform::SetLocalPosition(Vector3 position) {
+void RectTransform::SetRectLocalPosition(Vector3 position) {
   mAnchoredPosition = position.XY() - AnchorReference(ParentRect());
   mDepth = position.z;
 }

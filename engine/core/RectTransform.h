@@ -11,7 +11,7 @@ namespace Engine {
 // reference point). Its local x and y follow from these and the parent's rectangle.
 class RectTransform : public Transform {
 public:
-  using Transform::Transform;
+  explicit RectTransform(GameObject& owner) : Transform(owner, true) {}
 
   Vector2 AnchorMin() const { return mAnchorMin; }
   void SetAnchorMin(Vector2 anchor) { mAnchorMin = anchor; }
@@ -32,8 +32,9 @@ public:
   // The corners in world space: lower-left, upper-left, upper-right, lower-right.
   void GetWorldCorners(Vector3 (&corners)[4]) const;
 
-  Vector3 LocalPosition() const override;
-  void SetLocalPosition(Vector3 position) override;
+protected:
+  Vector3 RectLocalPosition() const override;
+  void SetRectLocalPosition(Vector3 position) override;
 
 private:
   // The parent's rectangle in its local space (a zero rectangle without a rect parent).

@@ -88,8 +88,14 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
   return nullptr;
 }
 
-void Scene::Register(Component& component) {
+void Scene::Register(Component& component, bool updates, bool lateUpdates) {
   mComponents.push_back(&component);
+  if (updates) {
+    mUpdaters.push_back(&component);
+  }
+  if (lateUpdates) {
+    mLateUpdaters.push_back(&component);
+  }
 }
 
 void Scene::QueueStart(Component& component) {
@@ -128,11 +134,12 @@ void Scene::RunStart() {
   mStartQueue.insert(mStartQueue.begin(), waiting.begin(), waiting.end());
 }
 
-template <class Pass> void Scene::RunPass(Pass pass, const char* passName) {
+template <class Pass>
+void Scene::RunPass(const std::vector<Component*>& list, Pass pass, const char* passName) {
   // Components added during the pass sit beyond `count` and wait for the next frame.
-  const size_t count = mComponents.size();
+  const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* component = mComponents[i];
+    Component* component = list[i];
     if (component->mStarted && component->mOn && !component->mDestroying) {
       Guarded(*component, passName, [&] { pass(*component); });
     }
@@ -140,11 +147,13 @@ template <class Pass> void Scene::RunPass(Pass pass, const char* passName) {
 }
 
 void Scene::RunUpdate() {
-  RunPass([](Component& c) { c.Update(); }, "Update");
+  RunPass(
+      mUpdaters, [](Component& c) { c.Update(); }, "Update");
 }
 
 void Scene::RunLateUpdate() {
-  RunPass([](Component& c) { c.LateUpdate(); }, "LateUpdate");
+  RunPass(
+      mLateUpdaters, [](Component& c) { c.LateUpdate(); }, "LateUpdate");
 }
 
 void Scene::RunDestroyCallbacks(Component& component) {
@@ -175,7 +184,10 @@ void Scene::RunDestroyCallbacks(GameObject& object) {
 
 void Scene::ForgetDestroyedComponents() {
   if (mComponentsDirty) {
-    std::erase_if(mComponents, [](const Component* c) { return c->mDestroyed; });
+    auto destroyed = [](const Component* c) { return c->mDestroyed; };
+    std::erase_if(mComponents, destroyed);
+    std::erase_if(mUpdaters, destroyed);
+    std::erase_if(mLateUpdaters, destroyed);
     mComponentsDirty = false;
   }
 }
@@ -226,6 +238,8 @@ void Scene::Clear() {
     RunDestroyCallbacks(*mRoots[i]);
   }
   mComponents.clear();
+  mUpdaters.clear();
+  mLateUpdaters.clear();
   mComponentsDirty = false;
   mStartQueue.clear();
   mPendingObjects.clear();

@@ -50,7 +50,8 @@ public:
 private:
   friend class GameObject;
 
-  void Register(Component& component);
+  // Adds the component to the update passes it takes part in.
+  void Register(Component& component, bool updates, bool lateUpdates);
   void QueueStart(Component& component);
   void QueueDestroy(GameObject& object);
   void QueueDestroy(Component& component);
@@ -62,15 +63,17 @@ private:
   void RunDestroyCallbacks(GameObject& object);
   void RunDestroyCallbacks(Component& component);
   void ForgetDestroyedComponents();
-  template <class Pass> void RunPass(Pass pass, const char* passName);
+  template <class Pass> void RunPass(const std::vector<Component*>& list, Pass pass, const char* passName);
 
   std::string mName;
   std::vector<std::unique_ptr<GameObject>> mRoots;   // in order of creation or re-parenting
   std::vector<Component*> mComponents;               // every live component, in order added
+  std::vector<Component*> mUpdaters;                 // those that override Update, in order added
+  std::vector<Component*> mLateUpdaters;             // those that override LateUpdate, in order added
   std::vector<Handle<Component>> mStartQueue;        // awake, waiting for their first frame
   std::vector<Handle<GameObject>> mPendingObjects;   // Destroy was called on them
   std::vector<Handle<Component>> mPendingComponents; // Destroy was called on them
-  bool mComponentsDirty = false;                     // mComponents holds destroyed entries
+  bool mComponentsDirty = false;                     // the lists hold destroyed entries
 };
 
 } // namespace Engine

@@ -20,8 +20,14 @@ public:
   // The parent's transform, or null for a root object.
   Transform* Parent() const;
 
-  virtual Vector3 LocalPosition() const { return mLocalPosition; }
-  virtual void SetLocalPosition(Vector3 position) { mLocalPosition = position; }
+  Vector3 LocalPosition() const { return mIsRect ? RectLocalPosition() : mLocalPosition; }
+  void SetLocalPosition(Vector3 position) {
+    if (mIsRect) {
+      SetRectLocalPosition(position);
+    } else {
+      mLocalPosition = position;
+    }
+  }
   float LocalRotation() const { return mLocalRotation; }
   void SetLocalRotation(float degrees) { mLocalRotation = degrees; }
   // Euler angles as authored (x and y are ignored in the 2D world, z is the rotation).
@@ -41,11 +47,18 @@ public:
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
 
+protected:
+  // A rect transform derives its local position from its anchors; plain ones skip the call.
+  Transform(GameObject& owner, bool isRect) : mGameObject(&owner), mIsRect(isRect) {}
+  virtual Vector3 RectLocalPosition() const { return mLocalPosition; }
+  virtual void SetRectLocalPosition(Vector3 position) { mLocalPosition = position; }
+
 private:
   GameObject* mGameObject;               // the owner; a transform lives as long as its object
   Vector3 mLocalPosition;                // relative to the parent, in world units
   float mLocalRotation = 0.0F;           // degrees, counter-clockwise about z
   Vector3 mLocalScale{1.0F, 1.0F, 1.0F}; // per axis
+  bool mIsRect = false;                  // a RectTransform
 };
 
 } // namespace Engine

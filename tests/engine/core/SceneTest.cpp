@@ -234,3 +234,42 @@ TEST(Scene, SceneTeardownCallsOnDestroyOnceForEveryAwakeComponent) {
   EXPECT_FALSE(handle);
   EXPECT_EQ(EntriesOf(journal, "child"), (Strings{"Awake", "OnEnable", "OnDisable", "OnDestroy"}));
 }
+
+namespace {
+
+struct Quiet : Engine::Component {}; // keeps the empty base hooks
+struct Busy : Engine::Component {
+  int updates = 0;
+  int lateUpdates = 0;
+  void Update() override { ++updates; }
+  void LateUpdate() override { ++lateUpdates; }
+};
+struct Hidden : Engine::Component { // overrides that AddComponent cannot see
+  int updates = 0;
+
+private:
+  void Update() override { ++updates; }
+};
+struct Derived : Busy {}; // inherits its parent's overrides
+
+} // namespace
+
+TEST(Scene, EveryOverrideIsCalledWhateverItsAccess) {
+  static_assert(!GameObject::OverridesUpdate<Quiet>() && !GameObject::OverridesLateUpdate<Quiet>());
+  static_assert(GameObject::OverridesUpdate<Derived>() && GameObject::OverridesUpdate<Hidden>());
+  static_assert(GameObject::OverridesUpdate<LifecycleRecorder>());
+  Scene scene;
+  GameObject* object = scene.CreateGameObject("o");
+  object->AddComponent<Quiet>();
+  auto* busy = object->AddComponent<Busy>();
+  auto* hidden = object->AddComponent<Hidden>();
+  auto* derived = object->AddComponent<Derived>();
+  for (int i = 0; i < 3; ++i) {
+    Frame(scene);
+  }
+  EXPECT_EQ(busy->updates, 3);
+  EXPECT_EQ(busy->lateUpdates, 3);
+  EXPECT_EQ(derived->updates, 3);
+  EXPECT_EQ(derived->lateUpdates, 3);
+  EXPECT_EQ(hidden->updates, 3);
+}
