@@ -218,3 +218,32 @@ TEST_F(Backends, TheLoopDrawsEachFrameInItsDrawPhase) {
   loop.StepOneFrame();
   EXPECT_EQ(Graphics::LastFrameStats().items, 1U);
 }
+
+TEST_F(Backends, EachCameraDrawsOnlyIntoItsViewport) {
+  const auto folder = RenderTest::ScratchFolder("viewports");
+  OffscreenTarget target(64, 32);
+  Graphics::SetBackend(target.Backend());
+  auto atlas = SpriteAtlas::Load(RenderTest::WriteTestAtlas(folder), *target.Backend());
+  ASSERT_TRUE(atlas);
+  Scene scene;
+  // The left half looks at the sprite; the right half looks at empty world far away.
+  auto* left = scene.CreateGameObject("left")->AddComponent<Camera>();
+  left->SetOrthographicSize(0.8F); // 20 px per unit on 32 px
+  left->SetViewport({0.0F, 0.0F, 0.5F, 1.0F});
+  GameObject* rightObject = scene.CreateGameObject("right");
+  rightObject->transform().SetPosition({50.0F, 50.0F, 0.0F});
+  auto* right = rightObject->AddComponent<Camera>();
+  right->SetOrthographicSize(0.8F);
+  right->SetViewport({0.5F, 0.0F, 0.5F, 1.0F});
+  right->SetDepth(1);
+  GameObject* wide = scene.CreateGameObject("wide");
+  wide->transform().SetLocalScale({4.0F, 1.0F, 1.0F}); // 64 px wide around the left half's centre
+  wide->AddComponent<SpriteRenderer>()->SetFrame(atlas, "white");
+  Graphics::RenderFrame();
+  EXPECT_EQ(Graphics::LastFrameStats().items, 1U);
+  const auto* pixels = static_cast<const Uint8*>(target.Surface()->pixels);
+  const int row = 16 * target.Surface()->pitch;
+  EXPECT_EQ(pixels[row + 4 * 4], 255);  // inside the left view-port
+  EXPECT_EQ(pixels[row + 31 * 4], 255); // at its right edge
+  EXPECT_EQ(pixels[row + 40 * 4], 0);   // the sprite reaches here, but this is the other camera's
+}
