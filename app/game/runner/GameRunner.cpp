@@ -8,8 +8,10 @@
 #include "engine/render/Color.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Window.h"
+#include "engine/thread/WorkerPool.h"
 #include "game/Hotfix/Core/GameInstance.h"
 #include "game/Hotfix/Core/GameMain.h"
+#include "game/Hotfix/GameDocument/GameDocumentLoader.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -33,6 +35,8 @@ std::filesystem::path ConfigPath() {
 
 GameRunner::GameRunner(GameOptions options, std::filesystem::path executablePath)
     : mOptions(std::move(options)), mExecutablePath(std::move(executablePath)) {}
+
+GameRunner::~GameRunner() = default;
 
 int GameRunner::Run() {
   PrepareFolders();
@@ -82,6 +86,9 @@ void GameRunner::BuildStartScene(Engine::MainLoop& loop) {
   // The desktop build asks for no user agreement: that needs the platform SDK's consent.
   gameMain->hasUserAgreement = false;
   mGameMain = gameMain;
+  // Made right after GameMain, as in the start scene: it subscribes to the configuration event
+  // and loads the package texts at once.
+  mDocumentLoader = std::make_unique<GameDocumentLoader>();
   WatchStartUp(loop);
 }
 
@@ -96,12 +103,31 @@ void GameRunner::WatchStartUp(Engine::MainLoop& loop) {
       // Start-up goes no further without its configuration.
       Engine::Application::Quit(1);
     }
-    if (mOptions.autoplay && !mEnteredGame && gameMain->GetConfigState() == GameMain::ConfigState::Loaded) {
-      // What the login screen's enter button does.
-      GameInstance::Instance().Initialize();
-      mEnteredGame = GameInstance::Instance().EnterGame();
+    if (mOptions.autoplay && gameMain->GetConfigState() == GameMain::ConfigState::Loaded) {
+      AutoplayLogin();
     }
   });
+}
+
+void GameRunner::AutoplayLogin() {
+  if (!mTablesRequested) {
+    mTablesRequested = true;
+    mDocumentLoader->OnFinishedEvent = [this] { mTablesLoaded = true; };
+    mDocumentLoader->Initialize();
+    if (Engine::Time::IsVirtualClock()) {
+      // A headless run does not depend on the machine's speed: the parse ends before the next
+      // frame, whose queue drain brings the completion.
+      Engine::WorkerPool::Shared().WaitIdle();
+    }
+  }
+  if (mTablesLoaded && !mEnteredGame) {
+    // What the login screen's enter button does.
+    GameInstance::Instance().Initialize();
+    mEnteredGame = GameInstance::Instance().EnterGame();
+    if (!mEnteredGame) {
+      Engine::Application::Quit(1); // the saved game does not load: the player cannot go on
+    }
+  }
 }
 
 int GameRunner::RunHeadless() {
@@ -157,13 +183,19 @@ int GameRunner::Report(bool printSummary) const {
         fmt::format("Headless run: {} frames, {:.2f} s of game time, configuration loaded: {}",
                     Engine::Time::FrameCount(), Engine::Time::GameTime(), loaded ? "yes" : "no");
     if (mOptions.autoplay) {
-      line += fmt::format(", entered game: {}", mEnteredGame ? "yes" : "no");
+      line += fmt::format(", tables loaded: {}, entered game: {}", mTablesLoaded ? "yes" : "no",
+                          mEnteredGame ? "yes" : "no");
     }
     std::puts(line.c_str());
   }
   if (gameMain != nullptr && gameMain->GetConfigState() == GameMain::ConfigState::Failed) {
     std::fprintf(stderr, "game: %s could not be loaded: %s\n", ConfigPath().string().c_str(),
                  gameMain->GetConfigError().c_str());
+    return 1;
+  }
+  if (mOptions.autoplay && !mEnteredGame) {
+    std::fprintf(stderr, "game: --autoplay did not get into the game (%s)\n",
+                 mTablesLoaded ? "the saved game does not load" : "the tables did not load in time");
     return 1;
   }
   return Engine::Application::ExitCode();

@@ -4,7 +4,9 @@
 #include "engine/core/Handle.h"
 
 #include <filesystem>
+#include <memory>
 
+class GameDocumentLoader;
 class GameMain;
 
 namespace Engine {
@@ -19,6 +21,9 @@ public:
   static constexpr double DefaultHeadlessSeconds = 10.0;
 
   GameRunner(GameOptions options, std::filesystem::path executablePath);
+  ~GameRunner();
+  GameRunner(const GameRunner&) = delete;
+  GameRunner& operator=(const GameRunner&) = delete;
 
   // The process's exit code: 0, or 1 when the configuration did not load.
   int Run();
@@ -27,14 +32,19 @@ private:
   void PrepareFolders();
   std::filesystem::path DefaultDataRoot() const;
   void BuildStartScene(Engine::MainLoop& loop);
-  // Per-frame watch: stops a run whose start-up failed; enters the game for --autoplay.
+  // Per-frame watch: stops a run whose start-up failed; plays the login for --autoplay.
   void WatchStartUp(Engine::MainLoop& loop);
+  // What the player does on the login screen: wait for the tables, then press enter.
+  void AutoplayLogin();
   int RunHeadless();
   int RunWindow();
   int Report(bool printSummary) const;
 
   GameOptions mOptions;
   std::filesystem::path mExecutablePath;
-  Engine::Handle<GameMain> mGameMain; // the start scene's root component
+  Engine::Handle<GameMain> mGameMain;                  // the start scene's root component
+  std::unique_ptr<GameDocumentLoader> mDocumentLoader; // the start scene's table loader
+  bool mTablesRequested = false;
+  bool mTablesLoaded = false;
   bool mEnteredGame = false;
 };

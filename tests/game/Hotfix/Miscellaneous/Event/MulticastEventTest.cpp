@@ -116,16 +116,38 @@ TEST_F(MulticastEventTest, ChangesDuringARaise) {
   event.Add(EventHandler<int>::Owned(this, [this](int) {
     log.push_back("changer");
     event.Remove({&b, &Listener::OnValue});
+    EXPECT_EQ(event.Count(), 1U);
     event.Add(&FreeHandler);
   }));
   event.Add({&b, &Listener::OnValue});
   event.Invoke(4);
   EXPECT_EQ(log, (std::vector<std::string>{"changer"})) << "a removed handler is not called; a new one waits";
+  EXPECT_EQ(event.Count(), 2U);
 
   log.clear();
   event.Remove(EventHandler<int>::Owned(this, nullptr));
   event.Invoke(4);
   EXPECT_EQ(log, (std::vector<std::string>{"free:4"}));
+}
+
+TEST_F(MulticastEventTest, HandlerRaisingTheSameEventAgain) {
+  // a's handler runs in both raises; the nested raise removes b's handler before the outer reaches it.
+  int depth = 0;
+  event.Add({&a, &Listener::OnValue});
+  event.Add(EventHandler<int>::Owned(this, [&](int value) {
+    if (depth++ == 0) {
+      event.Remove({&b, &Listener::OnValue});
+      event.Invoke(value + 1);
+    }
+  }));
+  event.Add({&b, &Listener::OnValue});
+  event.Invoke(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:1", "a:2"}));
+  EXPECT_EQ(event.Count(), 2U);
+  log.clear();
+  event.Clear();
+  event.Invoke(1);
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(MulticastEventTest, HandlerThatThrowsStopsTheRaiseAndReachesTheRaiser) {
