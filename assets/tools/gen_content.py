@@ -72,14 +72,14 @@ MAX_LEVEL = 60
 
 
 def next_level_exp(level):
-    return 20 * level * level + 60 * level + 20
+    return 30 * level * level + 90 * level + 30
 
 
 def hero_props(level):
     n = level - 1
     return [(10, 300 + 45 * n), (30, 100 + 8 * n), (50, 20 + 4 * n), (60, 1 + 0.01 * n),
             (70, 1 + 0.04 * n), (90, 100 + 2 * level), (100, 100 + 2 * level), (110, 115 + level),
-            (120, 100 + level), (140, 0.05), (150, 0.08)]
+            (120, 100 + level), (140, 0.1), (150, 0.08)]
 
 
 def player_rows():
@@ -150,7 +150,7 @@ def monster_rows():
         exp = monster_exp(level) * (3 if elite else 1)
         gold = (3 + level) * (3 if elite else 1)
         fixed = items([(NORMAL, EXP, exp), (NORMAL, GOLD, gold)])
-        drops = [(0.2, NORMAL, STAMINA, 2), (0.3, NORMAL, BONE, 1), (0.06, POTION, 100 + min(band - 1, 2), 1),
+        drops = [(0.25, NORMAL, STAMINA, 2), (0.3, NORMAL, BONE, 1), (0.08, POTION, 100 + min(band - 1, 2), 1),
                  (0.05, POTION, 110 + min(band - 1, 2), 1), (0.03 * band, NORMAL, PAGE, 1)]
         if band >= 2:
             drops.append((0.1, NORMAL, CRYSTAL, 1))
@@ -526,7 +526,7 @@ GUIDES = [  # id, sound, content, dialog position (x,y offset from the screen ce
 ]
 
 SPECIAL_PARAMETERS = [
-    ("NewPlayerItemList", items([(NORMAL, GOLD, 300), (NORMAL, DIAMOND, 20), (NORMAL, STAMINA, 500),
+    ("NewPlayerItemList", items([(NORMAL, GOLD, 300), (NORMAL, DIAMOND, 20), (NORMAL, STAMINA, 800),
                                  (POTION, 100, 10), (POTION, 110, 5), (GIFT, 400, 1)])),
     ("PlayerNameLengthLimit", "8"),
     ("PlayerMaxLevel", str(MAX_LEVEL)),
