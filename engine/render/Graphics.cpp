@@ -20,7 +20,11 @@ namespace {
 struct State {
   NullRenderBackend nullBackend;
   RenderBackend* backend = nullptr; // not owned; null: the null backend
-  std::map<std::string, std::weak_ptr<SpriteAtlas>, std::less<>> atlases;
+  struct CachedAtlas {
+    std::weak_ptr<SpriteAtlas> atlas;
+    uint64_t backendId = 0; // whose texture it holds
+  };
+  std::map<std::string, CachedAtlas, std::less<>> atlases;
   std::map<int, std::unique_ptr<Font>> fonts;
   std::vector<Handle<SpriteRenderer>> renderers; // every enabled sprite renderer
   std::vector<Handle<Camera>> cameras;           // every enabled camera, in order enabled
@@ -54,19 +58,22 @@ void Graphics::ForgetBackend(const RenderBackend* backend) {
 
 std::shared_ptr<SpriteAtlas> Graphics::LoadAtlas(std::string_view assetPath) {
   State& s = S();
+  RenderBackend& backend = Backend();
   auto found = s.atlases.find(assetPath);
-  if (found != s.atlases.end()) {
-    if (auto atlas = found->second.lock()) {
+  if (found != s.atlases.end() && found->second.backendId == backend.Id()) {
+    if (auto atlas = found->second.atlas.lock()) {
       return atlas;
     }
   }
-  auto atlas = SpriteAtlas::Load(Application::ResourcesPath() / std::string(assetPath), Backend());
+  // Not loaded yet, released by everyone, or loaded for another backend whose textures
+  // this one cannot draw.
+  auto atlas = SpriteAtlas::Load(Application::ResourcesPath() / std::string(assetPath), backend);
   if (!atlas) {
     Log::ErrorF("Sprite atlas \"{}\" cannot be loaded from \"{}\"", assetPath,
                 Application::ResourcesPath().string());
     return nullptr;
   }
-  s.atlases[std::string(assetPath)] = atlas;
+  s.atlases[std::string(assetPath)] = {atlas, backend.Id()};
   return atlas;
 }
 

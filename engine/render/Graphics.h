@@ -35,7 +35,8 @@ public:
   static void ForgetBackend(const RenderBackend* backend);
 
   // The atlas at this asset path ("Atlas/Hero" → <resources>/Atlas/Hero.json and its PNG),
-  // shared while anyone holds it; null with a logged error when it cannot be loaded.
+  // shared while anyone holds it and the backend stays the same; null with a logged error
+  // when it cannot be loaded.
   static std::shared_ptr<SpriteAtlas> LoadAtlas(std::string_view assetPath);
   // The game's font (the CJK fallback font) at a pixel size, kept for the process.
   static Font& GetFont(int pixelSize);

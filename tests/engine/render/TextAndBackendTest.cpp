@@ -131,6 +131,14 @@ TEST_F(Backends, AtlasesLoadByAssetPathOnceAndHeadlessFramesStillCount) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first, second);
     EXPECT_FALSE(Graphics::LoadAtlas("Atlas/Missing"));
+    // Loaded headless, then a real target arrives: the atlas is loaded again for it.
+    OffscreenTarget target(8, 8);
+    Graphics::SetBackend(target.Backend());
+    auto drawable = Graphics::LoadAtlas("Atlas/Units");
+    ASSERT_TRUE(drawable);
+    EXPECT_NE(drawable->GetTexture()->Native(), nullptr);
+    EXPECT_EQ(first->GetTexture()->Native(), nullptr);
+    Graphics::SetBackend(nullptr);
 
     // Headless: nothing is drawn but every visible sprite is counted.
     Scene scene;
