@@ -12,7 +12,8 @@ It prints the level reached over time and, per scene, the numbers BALANCE.md rea
 import math
 import sys
 
-import gen_content as g
+sys.dont_write_bytecode = True  # keep the source folder clean
+import gen_content as g  # noqa: E402
 
 ATTACK_PERIOD = 0.75  # s per plain blow: 0.5 s animation + half the 0.5 s decision period
 WALK_PER_KILL = 3.0   # s of walking to the next monster
