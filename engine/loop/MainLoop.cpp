@@ -48,6 +48,7 @@ MainLoop::MainLoop(Clock clock, double fixedStep)
 MainLoop::~MainLoop() {
   // The scene goes first, while the hooks its components may remove still exist.
   mScene.Clear();
+  mRoutines.clear();
   std::erase(LiveLoops(), this);
 }
 
@@ -85,6 +86,7 @@ void MainLoop::StepOneFrame() {
   RunHooks(Phase::Update);
   mScene.RunStart();
   mScene.RunUpdate();
+  RunRoutines();
   RunHooks(Phase::LateUpdate);
   mScene.RunLateUpdate();
   RunHooks(Phase::Animation);
@@ -94,6 +96,57 @@ void MainLoop::StepOneFrame() {
   mScene.DestroyPending();
   mInFrame = false;
   PaceFrame();
+}
+
+MainLoop::RoutineId MainLoop::StartRoutine(Routine routine, Handle<Component> owner) {
+  const RoutineId id = mNextRoutineId++;
+  const bool owned = owner.IsAlive();
+  if (routine.Step()) {
+    return id; // finished without waiting
+  }
+  mRoutines.push_back(RunningRoutine{id, std::move(routine), std::move(owner), owned});
+  return id;
+}
+
+void MainLoop::StopRoutine(RoutineId id) {
+  for (RunningRoutine& running : mRoutines) {
+    if (running.id == id) {
+      running.stopped = true;
+    }
+  }
+}
+
+bool MainLoop::IsRoutineRunning(RoutineId id) const {
+  return std::any_of(mRoutines.begin(), mRoutines.end(),
+                     [id](const RunningRoutine& running) { return running.id == id && !running.stopped; });
+}
+
+void MainLoop::RunRoutines() {
+  // Routines started meanwhile already ran up to their first wait; they go on next frame.
+  const size_t count = mRoutines.size();
+  for (size_t i = 0; i < count; ++i) {
+    RunningRoutine& running = mRoutines[i];
+    if (running.stopped) {
+      continue;
+    }
+    Component* owner = running.owner.Get();
+    if (running.owned && (owner == nullptr || owner->IsDestroying())) {
+      running.stopped = true;
+      continue;
+    }
+    if (owner != nullptr && !owner->gameObject().ActiveInHierarchy()) {
+      continue;
+    }
+    try {
+      // Index again afterwards: the routine may have started others, moving the list.
+      const bool finished = mRoutines[i].routine.Step();
+      mRoutines[i].stopped = mRoutines[i].stopped || finished;
+    } catch (const std::exception& e) {
+      Log::ErrorF("A routine's wait condition failed; the routine was stopped: {}", e.what());
+      mRoutines[i].stopped = true;
+    }
+  }
+  std::erase_if(mRoutines, [](const RunningRoutine& running) { return running.stopped; });
 }
 
 void MainLoop::RunFrames(int frames) {

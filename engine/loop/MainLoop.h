@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
+#include "engine/loop/Routine.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +16,7 @@ enum class Phase { Input, Update, LateUpdate, Animation, Draw, EndOfFrame };
 
 // The main loop: owns the scene and runs frames. One frame is, in this order:
 //   clock tick (Time::BeginFrame) → Input hooks → Update hooks → Start and Update of the
-//   scene's components → LateUpdate hooks → LateUpdate of the components → Animation hooks →
+//   scene's components → routines → LateUpdate hooks → LateUpdate of the components → Animation hooks →
 //   Draw hooks → EndOfFrame hooks and the one-shot end-of-frame callbacks → deferred destroys
 //   → (real clock) sleep to honour Application::TargetFrameRate.
 // Rooms register their per-frame work as hooks: input polls in Input, web requests deliver
@@ -52,6 +54,15 @@ public:
   // next frame when called after this frame's end-of-frame work.
   void CallAtEndOfFrame(std::function<void()> callback);
 
+  // Runs a routine at once up to its first wait, then resumes it each frame after the
+  // Update pass once what it waits for is ready. With an owner, the routine ends when the
+  // owner is destroyed and waits while the owner's object is inactive.
+  using RoutineId = uint64_t;
+  RoutineId StartRoutine(Routine routine, Handle<Component> owner = {});
+  // Ends a routine where it waits (its locals are destroyed); unknown or finished ids are ignored.
+  void StopRoutine(RoutineId id);
+  bool IsRoutineRunning(RoutineId id) const;
+
   void StepOneFrame();
   void RunFrames(int frames);
   // Runs frames until this much time has passed on the loop's own clock (unscaled, so a
@@ -69,7 +80,16 @@ private:
     bool removed = false; // removed while a snapshot of its phase still holds it
   };
 
+  struct RunningRoutine {
+    RoutineId id;
+    Routine routine;
+    Handle<Component> owner;
+    bool owned;           // an owner was given (a null handle then means it is gone)
+    bool stopped = false; // StopRoutine was called
+  };
+
   void TickClock();
+  void RunRoutines();
   void RunHooks(Phase phase);
   void RunEndOfFrameCallbacks();
   void PaceFrame();
@@ -81,6 +101,8 @@ private:
   HookId mNextHookId = 1;
   std::vector<std::shared_ptr<Hook>> mHooks; // sorted by phase, then order, then id
   std::vector<std::function<void()>> mEndOfFrame;
+  std::vector<RunningRoutine> mRoutines; // in the order they were started
+  RoutineId mNextRoutineId = 1;
   double mLastFrameStart = -1.0; // real clock: when the previous frame began (realtime seconds)
   double mLoopTime = 0.0;        // unscaled seconds this loop has run
   bool mInFrame = false;         // a frame is running (frames do not nest)
