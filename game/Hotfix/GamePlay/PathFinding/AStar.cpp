@@ -8,6 +8,7 @@
 namespace {
 
 // The neighbour offsets in the order the search lists them: x outer, y inner, centre skipped.
+// Offset k and offset 7 − k point in opposite directions.
 constexpr int32_t kOffsetX[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
 constexpr int32_t kOffsetY[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
 
@@ -55,56 +56,78 @@ bool AStar::Search(Vector2Int start, Vector2Int target, std::vector<Vector2Int>&
   if (!EnsureInWindow(start.x, start.y)) {
     return false;
   }
+  const uint32_t open = mBaseMark;
+  const uint32_t closed = mBaseMark + 1;
+  const uint32_t refused = mBaseMark + 2;
+  const int32_t diagonalCost = mCanWalkCorner ? 14 : 10;
   // The start enters the open list with both costs 0 and without the predicate: it is normally
   // the walker's own, occupied cell.
   {
-    Cell& cell = mCells[static_cast<size_t>(IndexOf(start.x, start.y))];
-    cell = Cell{mStamp, mOrder++, 0, 0, -1, kOpen, kNoParent};
-    HeapPush(IndexOf(start.x, start.y));
+    int32_t index = IndexOf(start.x, start.y);
+    Cell& cell = mCells[static_cast<size_t>(index)];
+    cell = Cell{open, 0, 0, kNoParent, 0, -1};
+    HeapPush(MakeEntry(0, 0, mOrder++, index));
   }
+  // Every listed cell keeps its eight neighbours inside the window, so they are found by offset.
+  int32_t offsets[8];
+  auto computeOffsets = [&]() {
+    for (int k = 0; k < 8; ++k) {
+      offsets[k] = static_cast<int32_t>(kOffsetX[k] + kOffsetY[k] * mWindowWidth);
+    }
+  };
+  computeOffsets();
   while (!mHeap.empty()) {
     int32_t current = HeapPop();
     Cell& center = mCells[static_cast<size_t>(current)];
-    center.state = kClosed;
+    center.mark = closed;
     ++mCloseCount;
-    int32_t cx = static_cast<int32_t>(mOriginX + current % mWindowWidth);
-    int32_t cy = static_cast<int32_t>(mOriginY + current / mWindowWidth);
-    int32_t centerBegin = center.beginCost;
+    const int32_t cx = static_cast<int32_t>(mOriginX + current % mWindowWidth);
+    const int32_t cy = static_cast<int32_t>(mOriginY + current / mWindowWidth);
+    const int32_t centerBegin = center.beginCost;
     bool found = false;
     for (int k = 0; k < 8; ++k) {
-      int32_t x = cx + kOffsetX[k];
-      int32_t y = cy + kOffsetY[k];
-      if (InWindow(x, y)) {
-        const Cell& cell = mCells[static_cast<size_t>(IndexOf(x, y))];
-        if (cell.stamp == mStamp && cell.state == kClosed) {
-          continue;
-        }
-      }
-      if (!CanWalk(x, y)) {
+      int32_t index = current + offsets[k];
+      Cell* cell = &mCells[static_cast<size_t>(index)];
+      uint32_t mark = cell->mark;
+      if (mark == closed || mark == refused) {
         continue;
       }
-      if (!EnsureInWindow(x, y)) {
-        return false;
-      }
-      int32_t index = IndexOf(x, y);
-      Cell& cell = mCells[static_cast<size_t>(index)];
-      Vector2Int position{x, y};
-      int32_t beginCost = centerBegin + CalculateCost({cx, cy}, position);
+      int32_t beginCost = centerBegin + ((kOffsetX[k] != 0 && kOffsetY[k] != 0) ? diagonalCost : 10);
       // The neighbour remembers where it came from as the offset back to the centre.
       auto parent = static_cast<uint8_t>(7 - k);
-      if (cell.stamp == mStamp) {
-        // Already open: a shorter way through the centre reconnects it; its place in the order of
-        // insertion stays.
-        if (beginCost < cell.beginCost) {
-          cell.beginCost = beginCost;
-          cell.parent = parent;
-          SiftUp(cell.heapIndex);
+      if (mark == open) {
+        // A shorter way through the centre reconnects it; it keeps its place in the order of
+        // insertion.
+        if (beginCost < cell->beginCost) {
+          cell->beginCost = beginCost;
+          cell->parent = parent;
+          SiftUp(static_cast<size_t>(cell->heapIndex),
+                 MakeEntry(beginCost, cell->endCost, cell->order, index));
         }
         continue;
       }
-      cell = Cell{mStamp, mOrder++, beginCost, CalculateCost(position, target), -1, kOpen, parent};
-      HeapPush(index);
-      found = found || position == target;
+      int32_t x = cx + kOffsetX[k];
+      int32_t y = cy + kOffsetY[k];
+      // A refusal is remembered for the rest of the search: the predicate's answer does not
+      // change within one.
+      if (!CanWalk(x, y)) {
+        cell->mark = refused;
+        continue;
+      }
+      if (!InWindow(static_cast<int64_t>(x) - 1, static_cast<int64_t>(y) - 1) ||
+          !InWindow(static_cast<int64_t>(x) + 1, static_cast<int64_t>(y) + 1)) {
+        if (!EnsureInWindow(x, y)) {
+          return false;
+        }
+        computeOffsets();
+        current = IndexOf(cx, cy);
+        index = IndexOf(x, y);
+        cell = &mCells[static_cast<size_t>(index)];
+      }
+      int32_t endCost = CalculateCost({x, y}, target);
+      *cell = Cell{open, beginCost, endCost, parent, mOrder, -1};
+      HeapPush(MakeEntry(beginCost, endCost, mOrder++, index));
+      found = found || (x == target.x && y == target.y);
     }
     if (found) {
       Vector2Int p = target;
@@ -121,11 +144,14 @@ bool AStar::Search(Vector2Int start, Vector2Int target, std::vector<Vector2Int>&
 }
 
 uint8_t AStar::StateAt(int32_t x, int32_t y) const {
-  if (mStamp == 0 || !InWindow(x, y)) {
+  if (mBaseMark == 0 || !InWindow(x, y)) {
     return kUntouched;
   }
-  const Cell& cell = mCells[static_cast<size_t>(IndexOf(x, y))];
-  return cell.stamp == mStamp ? cell.state : kUntouched;
+  uint32_t mark = mCells[static_cast<size_t>(IndexOf(x, y))].mark;
+  if (mark == mBaseMark) {
+    return kOpen;
+  }
+  return mark == mBaseMark + 1 ? kClosed : kUntouched;
 }
 
 std::optional<ANode> AStar::NodeAt(int32_t x, int32_t y, uint8_t state) const {
@@ -151,46 +177,39 @@ std::optional<ANode> AStar::GetCloseNode(int32_t x, int32_t y) const {
 }
 
 void AStar::NextSearchStamp() {
-  if (++mStamp == 0) {
+  // Marks of earlier searches lie below the new base; when the numbers run out every cell is
+  // reset once.
+  if (mBaseMark > UINT32_MAX - 6) {
     for (Cell& cell : mCells) {
-      cell.stamp = 0;
+      cell.mark = 0;
     }
-    mStamp = 1;
+    mBaseMark = 0;
   }
+  mBaseMark += 3;
   mOrder = 0;
 }
 
 bool AStar::EnsureInWindow(int32_t x, int32_t y) {
-  if (InWindow(x, y)) {
+  int64_t minX = static_cast<int64_t>(x) - 1;
+  int64_t minY = static_cast<int64_t>(y) - 1;
+  int64_t maxX = static_cast<int64_t>(x) + 1;
+  int64_t maxY = static_cast<int64_t>(y) + 1;
+  if (InWindow(minX, minY) && InWindow(maxX, maxY)) {
     return true;
-  }
-  int64_t minX = x;
-  int64_t minY = y;
-  int64_t maxX = x;
-  int64_t maxY = y;
-  if (mWindowWidth > 0) {
-    minX = std::min(minX, mOriginX);
-    minY = std::min(minY, mOriginY);
-    maxX = std::max(maxX, mOriginX + mWindowWidth - 1);
-    maxY = std::max(maxY, mOriginY + mWindowHeight - 1);
   }
   // Grow with room to spare so a search that keeps leaving the window reallocates only a few times.
   int64_t marginX = std::max(kMinimumMargin, mWindowWidth / 2);
   int64_t marginY = std::max(kMinimumMargin, mWindowHeight / 2);
-  if (x < mOriginX || mWindowWidth == 0) {
-    minX -= marginX;
-  }
-  if (x >= mOriginX + mWindowWidth || mWindowWidth == 0) {
-    maxX += marginX;
-  }
-  if (y < mOriginY || mWindowHeight == 0) {
-    minY -= marginY;
-  }
-  if (y >= mOriginY + mWindowHeight || mWindowHeight == 0) {
-    maxY += marginY;
-  }
-  int64_t width = maxX - minX + 1;
-  int64_t height = maxY - minY + 1;
+  bool empty = mWindowWidth == 0;
+  int64_t newMinX = empty ? minX - marginX : (minX < mOriginX ? minX - marginX : mOriginX);
+  int64_t newMinY = empty ? minY - marginY : (minY < mOriginY ? minY - marginY : mOriginY);
+  int64_t newMaxX = empty ? maxX + marginX
+                          : (maxX >= mOriginX + mWindowWidth ? maxX + marginX : mOriginX + mWindowWidth - 1);
+  int64_t newMaxY = empty
+                        ? maxY + marginY
+                        : (maxY >= mOriginY + mWindowHeight ? maxY + marginY : mOriginY + mWindowHeight - 1);
+  int64_t width = newMaxX - newMinX + 1;
+  int64_t height = newMaxY - newMinY + 1;
   if (width * height > kMaxWindowCells) {
     Engine::Log::ErrorF(
         "Path search from a cell near ({0}, {1}) covers more than {2} cells; no path is given. "
@@ -202,91 +221,68 @@ bool AStar::EnsureInWindow(int32_t x, int32_t y) {
   for (int64_t oy = 0; oy < mWindowHeight; ++oy) {
     for (int64_t ox = 0; ox < mWindowWidth; ++ox) {
       const Cell& old = mCells[static_cast<size_t>(ox + oy * mWindowWidth)];
-      if (old.stamp == mStamp) {
-        cells[static_cast<size_t>((mOriginX + ox - minX) + (mOriginY + oy - minY) * width)] = old;
+      if (old.mark >= mBaseMark) {
+        cells[static_cast<size_t>((mOriginX + ox - newMinX) + (mOriginY + oy - newMinY) * width)] = old;
       }
     }
   }
-  for (int32_t& entry : mHeap) {
-    int64_t ex = mOriginX + entry % mWindowWidth;
-    int64_t ey = mOriginY + entry / mWindowWidth;
-    entry = static_cast<int32_t>((ex - minX) + (ey - minY) * width);
+  // Moving every entry's cell keeps the heap's order: the cell takes no part in it.
+  for (HeapEntry& entry : mHeap) {
+    int64_t ex = mOriginX + CellOf(entry) % mWindowWidth;
+    int64_t ey = mOriginY + CellOf(entry) / mWindowWidth;
+    entry = WithCell(entry, static_cast<int32_t>((ex - newMinX) + (ey - newMinY) * width));
   }
   mCells = std::move(cells);
-  mOriginX = minX;
-  mOriginY = minY;
+  mOriginX = newMinX;
+  mOriginY = newMinY;
   mWindowWidth = width;
   mWindowHeight = height;
   return true;
 }
 
-bool AStar::Less(int32_t a, int32_t b) const {
-  const Cell& ca = mCells[static_cast<size_t>(a)];
-  const Cell& cb = mCells[static_cast<size_t>(b)];
-  int32_t ta = ca.beginCost + ca.endCost;
-  int32_t tb = cb.beginCost + cb.endCost;
-  if (ta != tb) {
-    return ta < tb;
-  }
-  if (ca.endCost != cb.endCost) {
-    return ca.endCost < cb.endCost;
-  }
-  return ca.order > cb.order;
+void AStar::HeapPush(HeapEntry entry) {
+  mHeap.push_back(entry);
+  SiftUp(mHeap.size() - 1, entry);
 }
 
-void AStar::HeapPush(int32_t cell) {
-  mHeap.push_back(cell);
-  mCells[static_cast<size_t>(cell)].heapIndex = static_cast<int32_t>(mHeap.size() - 1);
-  SiftUp(static_cast<int32_t>(mHeap.size() - 1));
+void AStar::SiftUp(size_t position, HeapEntry entry) {
+  while (position > 0) {
+    size_t parent = (position - 1) / 2;
+    if (!(entry < mHeap[parent])) {
+      break;
+    }
+    mHeap[position] = mHeap[parent];
+    mCells[static_cast<size_t>(CellOf(mHeap[position]))].heapIndex = static_cast<int32_t>(position);
+    position = parent;
+  }
+  mHeap[position] = entry;
+  mCells[static_cast<size_t>(CellOf(entry))].heapIndex = static_cast<int32_t>(position);
 }
 
 int32_t AStar::HeapPop() {
-  int32_t top = mHeap.front();
-  mHeap.front() = mHeap.back();
-  mCells[static_cast<size_t>(mHeap.front())].heapIndex = 0;
+  int32_t top = CellOf(mHeap.front());
+  HeapEntry last = mHeap.back();
   mHeap.pop_back();
-  if (!mHeap.empty()) {
-    SiftDown(0);
+  size_t size = mHeap.size();
+  if (size == 0) {
+    return top;
   }
-  mCells[static_cast<size_t>(top)].heapIndex = -1;
-  return top;
-}
-
-void AStar::SiftUp(int32_t position) {
-  int32_t item = mHeap[static_cast<size_t>(position)];
-  while (position > 0) {
-    int32_t parent = (position - 1) / 2;
-    int32_t parentItem = mHeap[static_cast<size_t>(parent)];
-    if (!Less(item, parentItem)) {
-      break;
-    }
-    mHeap[static_cast<size_t>(position)] = parentItem;
-    mCells[static_cast<size_t>(parentItem)].heapIndex = position;
-    position = parent;
+  // Move the hole down to a leaf along the smaller children, then let the last entry rise from
+  // there: about one comparison per level instead of two.
+  size_t position = 0;
+  size_t child = 1;
+  while (child + 1 < size) {
+    child += mHeap[child + 1] < mHeap[child] ? 1 : 0;
+    mHeap[position] = mHeap[child];
+    mCells[static_cast<size_t>(CellOf(mHeap[position]))].heapIndex = static_cast<int32_t>(position);
+    position = child;
+    child = 2 * position + 1;
   }
-  mHeap[static_cast<size_t>(position)] = item;
-  mCells[static_cast<size_t>(item)].heapIndex = position;
-}
-
-void AStar::SiftDown(int32_t position) {
-  auto size = static_cast<int32_t>(mHeap.size());
-  int32_t item = mHeap[static_cast<size_t>(position)];
-  while (true) {
-    int32_t child = 2 * position + 1;
-    if (child >= size) {
-      break;
-    }
-    if (child + 1 < size && Less(mHeap[static_cast<size_t>(child + 1)], mHeap[static_cast<size_t>(child)])) {
-      ++child;
-    }
-    int32_t childItem = mHeap[static_cast<size_t>(child)];
-    if (!Less(childItem, item)) {
-      break;
-    }
-    mHeap[static_cast<size_t>(position)] = childItem;
-    mCells[static_cast<size_t>(childItem)].heapIndex = position;
+  if (child < size) {
+    mHeap[position] = mHeap[child];
+    mCells[static_cast<size_t>(CellOf(mHeap[position]))].heapIndex = static_cast<int32_t>(position);
     position = child;
   }
-  mHeap[static_cast<size_t>(position)] = item;
-  mCells[static_cast<size_t>(item)].heapIndex = position;
+  SiftUp(position, last);
+  return top;
 }

@@ -56,14 +56,19 @@ private:
   static constexpr int64_t kMaxWindowCells = int64_t{1} << 24;
 
   struct Cell {
-    uint32_t stamp = 0; // search that last touched the cell; older stamps mean untouched
-    uint32_t order = 0; // insertion number into the open list (ties favour the newest)
-    int32_t beginCost = 0;
-    int32_t endCost = 0;
-    int32_t heapIndex = -1;
-    uint8_t state = kUntouched;
-    uint8_t parent = kNoParent; // neighbour offset (0 … 8) of the cell it was reached from
+    uint32_t mark = 0;          // mBaseMark + 0 open, + 1 closed, + 2 refused by the predicate; below
+                                // mBaseMark: untouched by the current search
+    int32_t beginCost = 0;      // g
+    int32_t endCost = 0;        // h
+    uint8_t parent = kNoParent; // neighbour offset (0 … 7) of the cell it was reached from
+    uint32_t order = 0;         // insertion number into the open list
+    int32_t heapIndex = -1;     // place in the open list's heap while open
   };
+  // An open list entry: the order of expansion packed into one number, smallest first (total cost,
+  // then estimate, then the complement of the insertion number so that the newest comes first),
+  // with the cell's index in the lowest bits. A reconnected cell's entry gets its lower cost and
+  // keeps its insertion number.
+  __extension__ typedef unsigned __int128 HeapEntry;
 
   bool Search(Vector2Int start, Vector2Int target, std::vector<Vector2Int>& path);
   uint8_t StateAt(int32_t x, int32_t y) const;
@@ -75,15 +80,24 @@ private:
     return static_cast<int32_t>((static_cast<int64_t>(x) - mOriginX) +
                                 (static_cast<int64_t>(y) - mOriginY) * mWindowWidth);
   }
-  // Grows the window to hold (x, y); false when it would grow too large.
+  // Grows the window so that (x, y) and its eight neighbours lie inside; false when it would
+  // grow too large.
   bool EnsureInWindow(int32_t x, int32_t y);
   void NextSearchStamp();
 
-  bool Less(int32_t a, int32_t b) const;
-  void HeapPush(int32_t cell);
+  static HeapEntry MakeEntry(int32_t beginCost, int32_t endCost, uint32_t order, int32_t cell) {
+    uint64_t high = (static_cast<uint64_t>(static_cast<uint32_t>(beginCost + endCost)) << 32U) |
+                    static_cast<uint32_t>(endCost);
+    uint64_t low = (static_cast<uint64_t>(~order) << 32U) | static_cast<uint32_t>(cell);
+    return (static_cast<HeapEntry>(high) << 64U) | low;
+  }
+  static int32_t CellOf(HeapEntry entry) { return static_cast<int32_t>(static_cast<uint32_t>(entry)); }
+  static HeapEntry WithCell(HeapEntry entry, int32_t cell) {
+    return (entry & ~static_cast<HeapEntry>(UINT32_MAX)) | static_cast<uint32_t>(cell);
+  }
+  void HeapPush(HeapEntry entry);
   int32_t HeapPop();
-  void SiftUp(int32_t position);
-  void SiftDown(int32_t position);
+  void SiftUp(size_t position, HeapEntry entry);
 
   PredicateFunc mPredicateFunc; // whether a cell may be entered; empty: every cell
   bool mCanWalkCorner = true;   // whether a diagonal step costs 14 (true) or 10
@@ -92,8 +106,8 @@ private:
   int64_t mOriginY = 0;
   int64_t mWindowWidth = 0;
   int64_t mWindowHeight = 0;
-  uint32_t mStamp = 0; // the current search's stamp
-  uint32_t mOrder = 0; // next insertion number
+  uint32_t mBaseMark = 0; // the current search's marks start here (a multiple of 3)
+  uint32_t mOrder = 0;    // next insertion number
   int32_t mCloseCount = 0;
-  std::vector<int32_t> mHeap; // open cells by index, smallest first
+  std::vector<HeapEntry> mHeap; // the open list, smallest first
 };
