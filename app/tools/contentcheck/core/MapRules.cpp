@@ -1,6 +1,7 @@
 #include "app/tools/contentcheck/core/MapRules.h"
 
 #include "app/tools/contentcheck/core/CellReader.h"
+#include "app/tools/maptool/lib/MapChecker.h"
 
 #include <fmt/format.h>
 
@@ -46,6 +47,20 @@ void MapRules::Run() {
     CheckMap(sceneId, map, mSet.Get("Scene").Find(sceneId)->Cell(3) + ".json");
   }
   CheckTravel();
+  RunMapTool();
+}
+
+void MapRules::RunMapTool() {
+  // The map tool's own check over the same set of maps, as level designers run it.
+  MapChecker checker;
+  for (const ContentRow& row : mSet.Get("Scene").Rows()) {
+    const std::filesystem::path path = mSet.Root() / (row.Cell(3) + ".json");
+    if (std::filesystem::exists(path))
+      checker.AddPath(path);
+  }
+  for (const std::string& problem : checker.Check()) {
+    mReport.Error("maptool check", problem);
+  }
 }
 
 void MapRules::CheckMap(int64_t sceneId, const SceneMap& map, const std::string& where) {

@@ -22,6 +22,7 @@ private:
   void CheckActors(const SceneMap& map, const std::string& where, const char* key, const char* document);
   void CheckDoors(const SceneMap& map, const std::string& where);
   void CheckTravel();
+  void RunMapTool();
 
   const ContentSet& mSet;
   ContentReport& mReport;

@@ -224,6 +224,18 @@ INSTANTIATE_TEST_SUITE_P(
                     }
                   },
                   "cannot walk up to it"},
+        BrokenMap{"MapToolFindsCutOffMonsterPoint", 1,
+                  [](nlohmann::json& m) {
+                    // Wall in the first monster point's area with a ring of obstacles.
+                    auto& p = m["monsterPointInfoList"][0];
+                    const int x0 = p["x"].get<int>() - 1, y0 = p["y"].get<int>() - 1;
+                    const int x1 = x0 + p["width"].get<int>() + 1, y1 = y0 + p["height"].get<int>() + 1;
+                    for (int x = x0; x <= x1; ++x)
+                      CellOf(m, x, y0)["walkable"] = CellOf(m, x, y1)["walkable"] = false;
+                    for (int y = y0; y <= y1; ++y)
+                      CellOf(m, x0, y)["walkable"] = CellOf(m, x1, y)["walkable"] = false;
+                  },
+                  "walkable cells the hero cannot reach"},
         BrokenMap{"ShortCellList", 2,
                   [](nlohmann::json& m) { m["cellInfoList"].erase(m["cellInfoList"].size() - 1); },
                   "width × height"}),
