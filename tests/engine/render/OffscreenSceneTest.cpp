@@ -19,6 +19,9 @@ using namespace Engine;
 
 namespace {
 
+// The reference image is committed beside this file. After an intended change to how the
+// scene looks, run the test once with TARN_UPDATE_REFERENCE=1 to write it anew, look at it, and
+// commit it. On a mismatch the drawn image is left under <build>/test-output/render/.
 constexpr int Width = 160;
 constexpr int Height = 120;
 const std::filesystem::path ReferencePath =
