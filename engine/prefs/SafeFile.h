@@ -15,7 +15,7 @@ namespace Engine {
 // At every instant the file is either the whole old content or the whole new one.
 // The old content is never simply dropped: a good old file becomes "<file>.bak"
 // (a hard link, or a flushed copy where links are not supported), a bad one is kept
-// aside as "<file>.broken" for the player or support to recover.
+// aside as "<file>.broken" (replacing an older one) for the player or support to recover.
 class SafeFile {
 public:
   // What the caller knows about the content already in the file.

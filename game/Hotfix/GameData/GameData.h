@@ -21,8 +21,15 @@
 // as "{0}.data.broken" before anything is written over it. Loading falls back to the
 // backup, with a warning, when the file does not load.
 //
-// The feature modules plug their save and load steps in (SetGamePlaySaver,
-// SetModuleDataSource); SaveModuleData and LoadModuleData call them in the fixed order.
+// The feature modules plug their save and load steps in, once at start-up, and
+// SaveModuleData and LoadModuleData call them in the fixed order (SavedModuleOrder). A
+// source opens its module through the module registry, so a module that is not open yet
+// is made on demand:
+//   GameData::Instance().SetModuleDataSource(SavedModule::Bag, [] {
+//     return &GameModuleManager::Instance().GetOpenModule<BagModule>()->bagModuleData;
+//   });
+//   GameData::Instance().SetGamePlaySaver([] { /* the current game mode's SaveGamePlayData */ });
+// GameData itself knows no module, so the modules and the game core can depend on it.
 // Main thread only.
 class GameData : public Singleton<GameData> {
 public:

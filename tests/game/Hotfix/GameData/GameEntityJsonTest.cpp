@@ -127,6 +127,9 @@ TEST(GameEntityJson, BadTextsAreRefusedWithWhereAndWhat) {
       {R"({"bagEntity":{"itemEntityList":[{},7]}})", "bagEntity.itemEntityList[1]: expected an object"},
       {R"({"skillEntity":{"skillItemEntityList":[{"isUsing":1}]}})",
        "skillEntity.skillItemEntityList[0].isUsing: expected true or false"},
+      {std::string(100000, '['), "parse error"},
+      {R"({"playerEntity":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+       "playerEntity: expected an object, found a list"},
       {R"({"storeEntity":{"storePageLimitEntityList":[{"storeItemLimitEntityList":[{"boughtCount":true}]}]}})",
        "storeEntity.storePageLimitEntityList[0].storeItemLimitEntityList[0].boughtCount"},
   };
