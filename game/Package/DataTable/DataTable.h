@@ -82,6 +82,11 @@ protected:
     mIndexList.push_back(where->first);
   }
 
+  void ReserveEntries(size_t count) override {
+    mEntryDictionary.reserve(count);
+    mIndexList.reserve(count);
+  }
+
   void ClearEntries() override {
     mEntryDictionary.clear();
     mIndexList.clear();

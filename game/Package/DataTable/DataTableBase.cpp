@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <deque>
@@ -177,6 +178,7 @@ void DataTableBase::ReadLines(std::string_view content) {
   const simdjson::padded_string padded(content);
   const char* const begin = padded.data();
   const char* const end = begin + padded.size();
+  ReserveEntries(static_cast<size_t>(std::count(begin, end, NewLing[0][0])) + 1);
   std::vector<std::string_view> cells;
   cells.reserve(32);
   CellScratch scratch;

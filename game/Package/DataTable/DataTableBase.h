@@ -46,6 +46,8 @@ protected:
   // Adds one row under its key; a key already present throws.
   virtual void AddEntry(std::string_view key, const DataTableRow& row) = 0;
   virtual void ClearEntries() = 0;
+  // Room for about this many rows.
+  virtual void ReserveEntries(size_t count) = 0;
 
 private:
   void ReadLines(std::string_view content);

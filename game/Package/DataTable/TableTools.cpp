@@ -8,16 +8,22 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
+constexpr bool IsBlank(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 std::string_view Trim(std::string_view text) {
-  constexpr std::string_view blanks = " \t\r\n\v\f";
-  const size_t first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) {
-    return {};
+  while (!text.empty() && IsBlank(text.front())) {
+    text.remove_prefix(1);
   }
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+  while (!text.empty() && IsBlank(text.back())) {
+    text.remove_suffix(1);
+  }
+  return text;
 }
 
 // The number's text without blanks and without a leading '+', or empty when it cannot be a number.
@@ -32,7 +38,32 @@ std::string_view NumberText(std::string_view text) {
   return text;
 }
 
+// Plain decimal digits with an optional minus sign, the way nearly every cell is written.
+template <class N> bool TryParsePlainInteger(std::string_view text, N& result) {
+  const bool negative = !text.empty() && text[0] == '-';
+  const size_t first = negative ? 1 : 0;
+  constexpr size_t MaxDigits = std::numeric_limits<N>::digits10; // never overflows
+  if (text.size() <= first || text.size() - first > MaxDigits) {
+    return false;
+  }
+  N value = 0;
+  for (size_t i = first; i < text.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+    if (digit > 9) {
+      return false;
+    }
+    value = static_cast<N>(value * 10 + static_cast<N>(digit));
+  }
+  result = negative ? static_cast<N>(-value) : value;
+  return true;
+}
+
 template <class N> bool TryParseNumber(std::string_view text, N& result) {
+  if constexpr (std::is_integral_v<N>) {
+    if (TryParsePlainInteger(text, result)) {
+      return true;
+    }
+  }
   text = NumberText(text);
   if (text.empty()) {
     return false;
@@ -57,11 +88,11 @@ std::optional<std::vector<Pair>> ParseGroups(std::string_view text, char groupSe
     return std::nullopt;
   }
   std::vector<Pair> list;
-  for (std::string_view group : TableTools::Split(text, groupSeparator)) {
+  TableTools::ForEachPiece(text, groupSeparator, [&](std::string_view group, size_t) {
     if (auto item = parseOne(group)) {
       list.push_back(std::move(*item));
     }
-  }
+  });
   return list;
 }
 
@@ -70,8 +101,8 @@ std::optional<DataPair<K, V>> ParsePair(std::string_view text, ReadKey readKey, 
   if (text.empty()) {
     return std::nullopt;
   }
-  const auto pieces = TableTools::Split(text, TableTools::CommaSeparator);
-  if (pieces.size() < 2) {
+  std::string_view pieces[2];
+  if (TableTools::SplitInto(text, TableTools::CommaSeparator, pieces) < 2) {
     return std::nullopt;
   }
   return DataPair<K, V>(readKey(pieces[0]), readValue(pieces[1]));
@@ -87,14 +118,16 @@ std::optional<std::vector<N>> ParseLenientArray(std::string_view text, char sepa
   if (text.empty()) {
     return std::nullopt;
   }
-  const auto pieces = TableTools::Split(text, separator);
-  std::vector<N> values(pieces.size(), N{});
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    if (!tryParse(pieces[i], values[i])) {
-      values[i] = N{};
-      Engine::Log::ErrorF("{}{}", errorText, i);
+  std::vector<N> values;
+  values.reserve(TableTools::SplitInto(text, separator, {}));
+  TableTools::ForEachPiece(text, separator, [&](std::string_view piece, size_t index) {
+    N value{};
+    if (!tryParse(piece, value)) {
+      value = N{};
+      Engine::Log::ErrorF("{}{}", errorText, index);
     }
-  }
+    values.push_back(value);
+  });
   return values;
 }
 
@@ -104,9 +137,8 @@ std::optional<std::vector<N>> ParseStrictList(std::string_view text, char separa
     return std::nullopt;
   }
   std::vector<N> values;
-  for (std::string_view piece : TableTools::Split(text, separator)) {
-    values.push_back(read(piece));
-  }
+  TableTools::ForEachPiece(text, separator,
+                           [&](std::string_view piece, size_t) { values.push_back(read(piece)); });
   return values;
 }
 
@@ -144,6 +176,17 @@ std::vector<std::string_view> TableTools::Split(std::string_view text, char sepa
     pieces.push_back(text.substr(start, at - start));
     start = at + 1;
   }
+}
+
+size_t TableTools::SplitInto(std::string_view text, char separator, std::span<std::string_view> out) {
+  size_t count = 0;
+  ForEachPiece(text, separator, [&](std::string_view piece, size_t index) {
+    if (index < out.size()) {
+      out[index] = piece;
+    }
+    count = index + 1;
+  });
+  return count;
 }
 
 bool TableTools::TryParseInt(std::string_view text, int32_t& result) {
@@ -351,8 +394,8 @@ std::optional<TypeItemData> TableTools::ParseTypeItemData(std::string_view text)
   if (text.empty()) {
     return std::nullopt;
   }
-  const auto pieces = Split(text, CommaSeparator);
-  if (pieces.size() != 3) {
+  std::string_view pieces[3];
+  if (SplitInto(text, CommaSeparator, pieces) != 3) {
     return std::nullopt;
   }
   return TypeItemData{ReadInt(pieces[0]), ReadInt(pieces[1]), ReadLong(pieces[2])};
@@ -367,8 +410,8 @@ std::optional<RandomItemData> TableTools::ParseRandomItemData(std::string_view t
   if (text.empty()) {
     return std::nullopt;
   }
-  const auto pieces = Split(text, CommaSeparator);
-  if (pieces.size() != 4) {
+  std::string_view pieces[4];
+  if (SplitInto(text, CommaSeparator, pieces) != 4) {
     return std::nullopt;
   }
   return RandomItemData{ReadFloat(pieces[0]), ReadInt(pieces[1]), ReadInt(pieces[2]), ReadInt(pieces[3])};
@@ -383,8 +426,8 @@ std::optional<WeightTypeItemData> TableTools::ParseWeightTypeItemData(std::strin
   if (text.empty()) {
     return std::nullopt;
   }
-  const auto pieces = Split(text, CommaSeparator);
-  if (pieces.size() != 4) {
+  std::string_view pieces[4];
+  if (SplitInto(text, CommaSeparator, pieces) != 4) {
     return std::nullopt;
   }
   WeightTypeItemData data;
@@ -404,8 +447,8 @@ std::optional<WeightItemData> TableTools::ParseWeightItemData(std::string_view t
   if (text.empty()) {
     return std::nullopt;
   }
-  const auto pieces = Split(text, CommaSeparator);
-  if (pieces.size() != 3) {
+  std::string_view pieces[3];
+  if (SplitInto(text, CommaSeparator, pieces) != 3) {
     return std::nullopt;
   }
   WeightItemData data;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,21 @@ public:
 
   // Pieces of text between separators, empty pieces kept. The views point into text.
   static std::vector<std::string_view> Split(std::string_view text, char separator);
+  // The number of pieces; the first out.size() of them are put in `out`. Does not allocate.
+  static size_t SplitInto(std::string_view text, char separator, std::span<std::string_view> out);
+  // Calls visit(piece, index) for every piece, in order. Does not allocate.
+  template <class Visit> static void ForEachPiece(std::string_view text, char separator, Visit&& visit) {
+    // Cells are short: a plain scan beats a library search call per piece.
+    size_t index = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == separator) {
+        visit(text.substr(start, i - start), index++);
+        start = i + 1;
+      }
+    }
+    visit(text.substr(start), index);
+  }
 
   // Number readers: plain decimal text, surrounding blanks allowed, a leading
   // sign allowed. The Try forms say whether the text was a number; the
