@@ -35,6 +35,10 @@ int Font::LineHeight() const {
   return mFont != nullptr ? TTF_FontLineSkip(mFont) : mPixelSize;
 }
 
+int Font::Height() const {
+  return mFont != nullptr ? TTF_FontHeight(mFont) : mPixelSize;
+}
+
 std::vector<char32_t> Font::DecodeUtf8(std::string_view utf8) {
   std::vector<char32_t> out;
   out.reserve(utf8.size());
@@ -146,7 +150,7 @@ Vector2 Font::Measure(std::string_view utf8) {
     width += GetGlyph(cp, nullptr).advance;
   }
   widest = std::max(widest, width);
-  const int height = (lines - 1) * LineHeight() + (mFont != nullptr ? TTF_FontHeight(mFont) : mPixelSize);
+  const int height = (lines - 1) * LineHeight() + Height();
   return {static_cast<float>(widest), static_cast<float>(height)};
 }
 

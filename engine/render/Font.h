@@ -35,6 +35,10 @@ public:
   // Distance between two baselines, in pixels.
   int LineHeight() const;
 
+  // Height of one line of glyphs, in pixels.
+  int Height() const;
+  // How far the pen moves for one character (layout and wrapping of interface text).
+  int Advance(char32_t codePoint) { return GetGlyph(codePoint, nullptr).advance; }
   // Width (of the widest line) and height of the text; lines split at '\n'.
   Vector2 Measure(std::string_view utf8);
   // Adds the text's glyph quads with the first line's top-left corner at `topLeft` (screen pixels).

@@ -80,6 +80,8 @@ TEST_F(Backends, ChineseTextIsMeasuredAndDrawnInsideItsBox) {
   const Vector2 three = font.Measure("血量值");
   EXPECT_GT(one.x, 10.0F);
   EXPECT_NEAR(three.x, 3 * one.x, 1.0F);
+  EXPECT_EQ(font.Advance(U'血'), static_cast<int>(one.x));
+  EXPECT_FLOAT_EQ(one.y, static_cast<float>(font.Height()));
   EXPECT_NEAR(font.Measure("血\n量值").x, font.Measure("量值").x, 0.5F);
   EXPECT_GT(font.Measure("血\n量").y, one.y + 10.0F);
 
