@@ -139,3 +139,20 @@ TEST(SafeFile, ReadTellsMissingFromUnreadable) {
   ASSERT_TRUE(SafeFile::Write(folder.Path() / "b", bytes, SafeFile::Previous::Discard));
   EXPECT_EQ(SafeFile::Read(folder.Path() / "b").value_or(""), bytes);
 }
+
+TEST(SafeFile, ABackupThatCannotBeMadeDoesNotStopTheSave) {
+  TempFolder folder;
+  const auto file = folder.Path() / "a.data";
+  ASSERT_TRUE(SafeFile::Write(file, "one", SafeFile::Previous::KeepAsBackup));
+  ASSERT_TRUE(SafeFile::Write(file, "two", SafeFile::Previous::KeepAsBackup));
+  // A folder where the backup is staged: neither a link nor a copy can go there.
+  auto staging = SafeFile::BackupPath(file);
+  staging += ".tmp";
+  std::filesystem::create_directories(staging / "in-the-way");
+
+  Engine::Log::Capture capture;
+  ASSERT_TRUE(SafeFile::Write(file, "three", SafeFile::Previous::KeepAsBackup));
+  EXPECT_EQ(TempFolder::ReadText(file), "three");
+  EXPECT_EQ(TempFolder::ReadText(SafeFile::BackupPath(file)), "one") << "the older backup stays whole";
+  EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "no new backup"));
+}
