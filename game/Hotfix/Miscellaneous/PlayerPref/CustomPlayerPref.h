@@ -9,7 +9,7 @@
 #include <string_view>
 
 // A second, general wrapper of the stored preferences, with an in-memory list of named
-// texts and whole-file helpers in the persistent data folder. Nothing in the game calls
+// texts and whole-file reads and writes in the persistent data folder. Nothing in the game calls
 // it yet; it is kept for tools and later features.
 class CustomPlayerPref : public Singleton<CustomPlayerPref> {
 public:
