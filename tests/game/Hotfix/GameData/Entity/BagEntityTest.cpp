@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -64,13 +65,22 @@ TEST_F(BagEntityTest, BeforeTheTablesAreLoadedNothingIsCreated) {
 }
 
 TEST_F(BagEntityTest, UniqueIdsAreLocalTicksAndNeverRepeat) {
-  // Ticks since 0001-01-01: 2020-01-01 is 637134336000000000 ticks, with a day of margin for the zone.
-  constexpr int64_t Year2020 = 637134336000000000 - 864000000000;
+  // 100 ns ticks since 0001-01-01 in UTC; local time is at most 14 hours away from it.
+  constexpr int64_t TicksAtUnixEpoch = 621355968000000000;
+  constexpr int64_t FourteenHours = 14LL * 3600 * 10000000;
+  const auto utcNow = [] {
+    return TicksAtUnixEpoch + std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                      .count() /
+                                  100;
+  };
+  const int64_t before = utcNow();
   std::vector<int64_t> ids;
   for (int i = 0; i < 10000; ++i) {
     ids.push_back(BagEntity::CreateItem(0, 1)->uniqueId);
   }
-  EXPECT_GT(ids.front(), Year2020);
+  EXPECT_GT(ids.front(), before - FourteenHours);
+  EXPECT_LT(ids.back(), utcNow() + FourteenHours);
   for (size_t i = 1; i < ids.size(); ++i) {
     ASSERT_GT(ids[i], ids[i - 1]) << "ids made in one tick must still differ";
   }
