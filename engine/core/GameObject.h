@@ -93,6 +93,18 @@ public:
     auto all = GetComponentsInChildren<T>(includeInactive);
     return all.empty() ? nullptr : all.front();
   }
+  // The first component of type T on this object or the nearest parent that has one;
+  // objects inactive in the hierarchy are skipped unless includeInactive.
+  template <class T> T* GetComponentInParent(bool includeInactive = false) const {
+    for (const GameObject* object = this; object != nullptr; object = object->mParent) {
+      if (includeInactive || object->ActiveInHierarchy()) {
+        if (T* found = object->GetComponent<T>()) {
+          return found;
+        }
+      }
+    }
+    return nullptr;
+  }
   size_t ComponentCount() const { return mComponents.size(); }
 
   // Marks this object (with its children and components) for destruction at the end of

@@ -86,13 +86,14 @@ void MainLoop::StepOneFrame() {
   RunHooks(Phase::Update);
   mScene.RunStart();
   mScene.RunUpdate();
-  RunRoutines();
+  RunRoutines(false);
   RunHooks(Phase::LateUpdate);
   mScene.RunLateUpdate();
   RunHooks(Phase::Animation);
   RunHooks(Phase::Draw);
   RunHooks(Phase::EndOfFrame);
   RunEndOfFrameCallbacks();
+  RunRoutines(true);
   mScene.DestroyPending();
   mInFrame = false;
   PaceFrame();
@@ -121,7 +122,7 @@ bool MainLoop::IsRoutineRunning(RoutineId id) const {
                      [id](const RunningRoutine& running) { return running.id == id && !running.stopped; });
 }
 
-void MainLoop::RunRoutines() {
+void MainLoop::RunRoutines(bool endOfFramePass) {
   // Routines started meanwhile already ran up to their first wait; they go on next frame.
   const size_t count = mRoutines.size();
   for (size_t i = 0; i < count; ++i) {
@@ -139,7 +140,7 @@ void MainLoop::RunRoutines() {
     }
     try {
       // Index again afterwards: the routine may have started others, moving the list.
-      const bool finished = mRoutines[i].routine.Step();
+      const bool finished = mRoutines[i].routine.Step(endOfFramePass);
       mRoutines[i].stopped = mRoutines[i].stopped || finished;
     } catch (const std::exception& e) {
       Log::ErrorF("A routine's wait condition failed; the routine was stopped: {}", e.what());

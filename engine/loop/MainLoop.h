@@ -17,7 +17,8 @@ enum class Phase { Input, Update, LateUpdate, Animation, Draw, EndOfFrame };
 // The main loop: owns the scene and runs frames. One frame is, in this order:
 //   clock tick (Time::BeginFrame) → Input hooks → Update hooks → Start and Update of the
 //   scene's components → routines → LateUpdate hooks → LateUpdate of the components → Animation hooks →
-//   Draw hooks → EndOfFrame hooks and the one-shot end-of-frame callbacks → deferred destroys
+//   Draw hooks → EndOfFrame hooks, the one-shot end-of-frame callbacks and routines waiting for
+//   the end of the frame → deferred destroys
 //   → (real clock) sleep to honour Application::TargetFrameRate.
 // Rooms register their per-frame work as hooks: input polls in Input, web requests deliver
 // in Update, animations and tweens advance in Animation, the renderer draws in Draw.
@@ -89,7 +90,7 @@ private:
   };
 
   void TickClock();
-  void RunRoutines();
+  void RunRoutines(bool endOfFramePass);
   void RunHooks(Phase phase);
   void RunEndOfFrameCallbacks();
   void PaceFrame();

@@ -48,6 +48,12 @@ std::suspend_always Routine::promise_type::await_transform(WaitUntil wait) {
   return {};
 }
 
+std::suspend_always Routine::promise_type::await_transform(WaitForEndOfFrame) {
+  ready = [] { return true; };
+  atEndOfFrame = true;
+  return {};
+}
+
 std::suspend_always Routine::promise_type::await_transform(Routine routine) {
   auto owned = std::make_shared<Routine>(std::move(routine));
   owned->Step(); // a child runs at once up to its first wait, as any routine does
@@ -56,19 +62,20 @@ std::suspend_always Routine::promise_type::await_transform(Routine routine) {
   return {};
 }
 
-bool Routine::Step() {
+bool Routine::Step(bool endOfFramePass) {
   if (IsDone()) {
     return true;
   }
   promise_type& promise = mHandle.promise();
   if (promise.child && !promise.child->IsDone()) {
-    promise.child->Step();
+    promise.child->Step(endOfFramePass);
   }
-  if (promise.ready && !promise.ready()) {
+  if (promise.atEndOfFrame != endOfFramePass || (promise.ready && !promise.ready())) {
     return false;
   }
   promise.ready = nullptr;
   promise.child.reset();
+  promise.atEndOfFrame = false;
   mHandle.resume();
   return mHandle.done();
 }

@@ -18,6 +18,7 @@ struct WaitForSecondsRealtime { // the same in real time (ignores the time scale
 struct WaitUntil { // resumes in the first frame in which the condition holds
   std::function<bool()> condition;
 };
+struct WaitForEndOfFrame {}; // resumes at the end of this frame, after drawing
 
 // A task that spans frames, written as a C++ coroutine and run by the main loop:
 //   Engine::Routine PlayLogo(LogoView& view) {
@@ -28,7 +29,8 @@ struct WaitUntil { // resumes in the first frame in which the condition holds
 //   }
 //   loop.StartRoutine(PlayLogo(view), this);
 // A routine runs at once up to its first co_await; the loop resumes it, on the main thread,
-// right after the Update pass of the frame in which what it waits for is ready.
+// right after the Update pass of the frame in which what it waits for is ready
+// (WaitForEndOfFrame: in the end-of-frame pass of the same frame).
 class Routine {
 public:
   struct promise_type;
@@ -37,6 +39,7 @@ public:
   struct promise_type {
     std::function<bool()> ready;    // what the routine waits for; empty while running
     std::shared_ptr<Routine> child; // a routine it waits for, run by the same loop
+    bool atEndOfFrame = false;      // resumes in the end-of-frame pass, not after Update
 
     Routine get_return_object() { return Routine(HandleType::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -48,6 +51,7 @@ public:
     std::suspend_always await_transform(WaitForSeconds wait);
     std::suspend_always await_transform(WaitForSecondsRealtime wait);
     std::suspend_always await_transform(WaitUntil wait);
+    std::suspend_always await_transform(WaitForEndOfFrame);
     std::suspend_always await_transform(Routine routine);
   };
 
@@ -65,9 +69,10 @@ public:
   ~Routine() { Reset(); }
 
   bool IsDone() const { return !mHandle || mHandle.done(); }
-  // Runs the routine until its next wait when what it waits for is ready (or it has not begun).
-  // Returns whether it has finished. The loop calls this; a child routine is stepped first.
-  bool Step();
+  // Runs the routine until its next wait when what it waits for is ready (or it has not begun)
+  // and it waits for this pass (after Update, or the end of the frame). Returns whether it
+  // has finished. The loop calls this; a child routine is stepped first.
+  bool Step(bool endOfFramePass = false);
 
 private:
   explicit Routine(HandleType handle) : mHandle(handle) {}

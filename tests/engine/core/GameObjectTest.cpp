@@ -47,3 +47,20 @@ TEST(GameObject, FindsComponentsByTypeOnItselfAndBelow) {
   scene.DestroyPending();
   EXPECT_EQ(body->GetComponent<Renderer>(), bodyPlain);
 }
+
+TEST(GameObject, FindsTheNearestComponentAmongItselfAndItsParents) {
+  Scene scene;
+  GameObject* model = scene.CreateGameObject("model");
+  GameObject* body = model->CreateChild("Body");
+  GameObject* collider = body->CreateChild("Collider");
+  auto* modelRenderer = model->AddComponent<Renderer>();
+  auto* colliderComponent = collider->AddComponent<Collider>();
+  EXPECT_EQ(collider->GetComponentInParent<Renderer>(), modelRenderer);
+  EXPECT_EQ(collider->GetComponentInParent<Collider>(), colliderComponent) << "itself first";
+  EXPECT_EQ(body->GetComponentInParent<Collider>(), nullptr) << "children are not searched";
+  auto* bodyRenderer = body->AddComponent<SpriteRenderer>();
+  EXPECT_EQ(collider->GetComponentInParent<Renderer>(), bodyRenderer) << "the nearest wins";
+  body->SetActive(false);
+  EXPECT_EQ(collider->GetComponentInParent<Renderer>(), modelRenderer) << "inactive objects are passed over";
+  EXPECT_EQ(collider->GetComponentInParent<Renderer>(true), bodyRenderer);
+}

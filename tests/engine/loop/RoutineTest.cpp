@@ -131,3 +131,23 @@ TEST(Routine, AFailingRoutineIsLoggedAndStopped) {
   EXPECT_EQ(after, 0);
   EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "notice text missing"));
 }
+
+TEST(Routine, EndOfFrameWaitResumesAfterDrawingInTheSameFrame) {
+  MainLoop loop;
+  std::vector<std::string> journal;
+  loop.AddHook(Engine::Phase::Draw, [&] { journal.push_back("draw " + std::to_string(Time::FrameCount())); });
+  loop.AddHook(Engine::Phase::Update, [&] {
+    if (Time::FrameCount() == 2) {
+      loop.StartRoutine([](std::vector<std::string>& j) -> Routine {
+        j.push_back("start " + std::to_string(Time::FrameCount()));
+        co_await Engine::WaitForEndOfFrame{};
+        j.push_back("end of frame " + std::to_string(Time::FrameCount()));
+        co_await Engine::NextFrame{};
+        j.push_back("next " + std::to_string(Time::FrameCount()));
+      }(journal));
+    }
+  });
+  loop.RunFrames(3);
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"draw 1", "start 2", "draw 2", "end of frame 2", "next 3", "draw 3"}));
+}
