@@ -9,6 +9,11 @@ namespace Engine {
 
 // One textured quad of the frame, already in screen pixels (origin top-left, y down).
 struct DrawItem {
+  bool IsClipped() const { return clipW >= 0; }
+  bool SameClip(const DrawItem& o) const {
+    return clipW == o.clipW && (clipW < 0 || (clipX == o.clipX && clipY == o.clipY && clipH == o.clipH));
+  }
+
   std::shared_ptr<Texture> texture; // keeps the pixels alive until the frame is submitted
   // Source rectangle in texture pixels.
   int srcX = 0;
@@ -26,6 +31,11 @@ struct DrawItem {
   bool flipX = false;
   bool flipY = false;
   uint8_t r = 255, g = 255, b = 255, a = 255; // tint and alpha, multiplied with the pixels
+  // Drawing is limited to this screen rectangle (interface masks, scroll areas) when clipW >= 0.
+  int clipX = 0;
+  int clipY = 0;
+  int clipW = -1;
+  int clipH = -1;
   // Sort keys, see DrawList.
   int layer = 0;         // sorting layer value
   int order = 0;         // order in layer

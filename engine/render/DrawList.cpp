@@ -43,7 +43,8 @@ void DrawList::Sort() {
 std::vector<DrawList::Batch> DrawList::Batches() const {
   std::vector<Batch> batches;
   for (size_t i = 0; i < mItems.size(); ++i) {
-    if (batches.empty() || mItems[i].texture != mItems[batches.back().first].texture) {
+    const DrawItem& runStart = batches.empty() ? mItems[i] : mItems[batches.back().first];
+    if (batches.empty() || mItems[i].texture != runStart.texture || !mItems[i].SameClip(runStart)) {
       batches.push_back({i, 0});
     }
     ++batches.back().count;

@@ -12,7 +12,7 @@ namespace Engine {
 // so equal keys that share a texture sit together and draw in one batch.
 class DrawList {
 public:
-  // A run of sorted items that share one texture.
+  // A run of sorted items that share one texture and one clip rectangle.
   struct Batch {
     size_t first = 0;
     size_t count = 0;

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -30,6 +31,8 @@ struct State {
   std::vector<Handle<Camera>> cameras;           // every enabled camera, in order enabled
   DrawList sceneList;                            // reused each frame
   DrawList overlay;                              // this frame's screen-space items
+  bool screenClipped = false;                    // SetScreenClip is in force
+  int clip[4] = {0, 0, 0, 0};                    // its rectangle: x, y, width, height
   Color clearColor = Color::Black();
   RenderBackend::Stats stats;
 };
@@ -113,14 +116,61 @@ void Graphics::DrawRectOutline(const Rect& r, Color color, float thickness, int 
 
 void Graphics::DrawText(std::string_view utf8, Vector2 topLeft, int pixelSize, Color color, int layer,
                         int order) {
-  GetFont(pixelSize).AddText(S().overlay, Backend(), utf8, topLeft, color, layer, order);
+  // Laid out apart, then issued as screen items so the screen clip applies to text too.
+  static DrawList glyphs;
+  glyphs.Clear();
+  GetFont(pixelSize).AddText(glyphs, Backend(), utf8, topLeft, color, layer, order);
+  for (const DrawItem& glyph : glyphs.Items()) {
+    AddScreenItem(glyph);
+  }
+}
+
+void Graphics::DrawSprite(const Sprite& sprite, const Rect& screenRect, Color color, int layer, int order) {
+  if (!sprite.IsValid()) {
+    return;
+  }
+  DrawItem item;
+  item.texture = sprite.texture;
+  item.srcX = sprite.x;
+  item.srcY = sprite.y;
+  item.srcW = sprite.width;
+  item.srcH = sprite.height;
+  item.dstX = screenRect.x;
+  item.dstY = screenRect.y;
+  item.dstW = screenRect.width;
+  item.dstH = screenRect.height;
+  item.r = Color::ToByte(color.r);
+  item.g = Color::ToByte(color.g);
+  item.b = Color::ToByte(color.b);
+  item.a = Color::ToByte(color.a);
+  item.layer = layer;
+  item.order = order;
+  AddScreenItem(std::move(item));
+}
+
+void Graphics::SetScreenClip(const Rect* screenRect) {
+  State& s = S();
+  s.screenClipped = screenRect != nullptr;
+  if (screenRect != nullptr) {
+    s.clip[0] = static_cast<int>(std::floor(screenRect->x));
+    s.clip[1] = static_cast<int>(std::floor(screenRect->y));
+    s.clip[2] = static_cast<int>(std::ceil(screenRect->x + screenRect->width)) - s.clip[0];
+    s.clip[3] = static_cast<int>(std::ceil(screenRect->y + screenRect->height)) - s.clip[1];
+  }
 }
 
 void Graphics::AddScreenItem(DrawItem item) {
   // Overlay items keep the order they were issued in within a layer and order.
+  State& s = S();
   item.depth = 0.0F;
-  item.screenY = static_cast<float>(S().overlay.Size());
-  S().overlay.Add(std::move(item));
+  item.screenY = static_cast<float>(s.overlay.Size());
+  if (s.screenClipped && !item.IsClipped()) {
+    item.clipX = s.clip[0];
+    item.clipY = s.clip[1];
+    item.clipW = s.clip[2];
+    item.clipH = s.clip[3];
+  }
+  s.overlay.Add(std::move(item));
 }
 
 Color Graphics::ClearColor() {
@@ -182,6 +232,7 @@ void Graphics::RenderFrame() {
   stats.batches += backend.LastStats().batches;
   stats.drawCalls += backend.LastStats().drawCalls;
   s.overlay.Clear();
+  s.screenClipped = false;
   backend.Present();
   s.stats = stats;
 }
@@ -202,6 +253,7 @@ void Graphics::Reset() {
   s.cameras.clear();
   s.sceneList.Clear();
   s.overlay.Clear();
+  s.screenClipped = false;
   s.clearColor = Color::Black();
   s.stats = {};
 }

@@ -5,6 +5,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Sprite.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,7 +49,13 @@ public:
                               int layer = OverlayLayer, int order = 0);
   static void DrawText(std::string_view utf8, Vector2 topLeft, int pixelSize, Color color,
                        int layer = OverlayLayer, int order = 0);
+  // A sprite stretched over a screen rectangle (interface images), tinted.
+  static void DrawSprite(const Sprite& sprite, const Rect& screenRect, Color color = Color::White(),
+                         int layer = OverlayLayer, int order = 0);
   static void AddScreenItem(DrawItem item);
+  // Limits the screen-space drawing issued from now on to a rectangle (masks, scroll areas);
+  // null lifts the limit. Every frame starts without one.
+  static void SetScreenClip(const Rect* screenRect);
 
   static Color ClearColor();
   static void SetClearColor(Color color);

@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <numbers>
@@ -121,14 +122,25 @@ void SdlRenderBackend::Clear(Color color) {
 }
 
 void SdlRenderBackend::SetClipRect(const Rect* screenRect) {
-  if (screenRect == nullptr) {
-    SDL_RenderSetClipRect(mRenderer, nullptr);
-    return;
+  mHasBaseClip = screenRect != nullptr;
+  if (mHasBaseClip) {
+    mBaseClip = {static_cast<int>(std::floor(screenRect->x)), static_cast<int>(std::floor(screenRect->y)),
+                 static_cast<int>(std::ceil(screenRect->width)),
+                 static_cast<int>(std::ceil(screenRect->height))};
   }
-  const SDL_Rect clip{
-      static_cast<int>(std::floor(screenRect->x)), static_cast<int>(std::floor(screenRect->y)),
-      static_cast<int>(std::ceil(screenRect->width)), static_cast<int>(std::ceil(screenRect->height))};
-  SDL_RenderSetClipRect(mRenderer, &clip);
+  SDL_RenderSetClipRect(mRenderer, mHasBaseClip ? &mBaseClip : nullptr);
+  mItemClipActive = false;
+}
+
+void SdlRenderBackend::ApplyClip(const DrawItem& item) {
+  if (item.IsClipped()) {
+    const SDL_Rect clip{item.clipX, item.clipY, std::max(item.clipW, 0), std::max(item.clipH, 0)};
+    SDL_RenderSetClipRect(mRenderer, &clip);
+    mItemClipActive = true;
+  } else if (mItemClipActive) {
+    SDL_RenderSetClipRect(mRenderer, mHasBaseClip ? &mBaseClip : nullptr);
+    mItemClipActive = false;
+  }
 }
 
 void SdlRenderBackend::Submit(const DrawList& sortedList) {
@@ -137,6 +149,10 @@ void SdlRenderBackend::Submit(const DrawList& sortedList) {
     SubmitGeometry(sortedList);
   } else {
     SubmitCopies(sortedList);
+  }
+  if (mItemClipActive) {
+    SDL_RenderSetClipRect(mRenderer, mHasBaseClip ? &mBaseClip : nullptr);
+    mItemClipActive = false;
   }
 }
 
@@ -149,6 +165,7 @@ void SdlRenderBackend::SubmitGeometry(const DrawList& list) {
     if (native == nullptr) {
       continue;
     }
+    ApplyClip(items[batch.first]);
     const float texW = static_cast<float>(texture->Width());
     const float texH = static_cast<float>(texture->Height());
     mVertices.clear();
@@ -195,9 +212,14 @@ void SdlRenderBackend::SubmitGeometry(const DrawList& list) {
 
 void SdlRenderBackend::SubmitCopies(const DrawList& list) {
   const Texture* lastTexture = nullptr;
+  const DrawItem* lastItem = nullptr;
   SDL_Texture* native = nullptr;
   uint8_t r = 255, g = 255, b = 255, a = 255;
   for (const DrawItem& it : list.Items()) {
+    if (lastItem == nullptr || !it.SameClip(*lastItem)) {
+      ApplyClip(it);
+    }
+    lastItem = &it;
     if (it.texture.get() != lastTexture || lastTexture == nullptr) {
       ++mStats.batches;
       lastTexture = it.texture.get();

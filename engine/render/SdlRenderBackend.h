@@ -42,6 +42,8 @@ public:
 private:
   void SubmitGeometry(const DrawList& list);
   void SubmitCopies(const DrawList& list);
+  // Sets the item's own clip, or goes back to the camera's when it has none.
+  void ApplyClip(const DrawItem& item);
 
   SDL_Renderer* mRenderer;
   SubmitMode mMode;
@@ -49,6 +51,9 @@ private:
   std::shared_ptr<Texture> mWhitePixel;
   std::vector<SDL_Vertex> mVertices; // reused between frames
   std::vector<int> mIndices;
+  SDL_Rect mBaseClip{}; // the camera's view-port while it draws
+  bool mHasBaseClip = false;
+  bool mItemClipActive = false; // an item's clip replaced the base clip
 };
 
 } // namespace Engine

@@ -257,3 +257,40 @@ TEST_F(Backends, EachCameraDrawsOnlyIntoItsViewport) {
   EXPECT_EQ(pixels[row + 31 * 4], 255); // at its right edge
   EXPECT_EQ(pixels[row + 40 * 4], 0);   // the sprite reaches here, but this is the other camera's
 }
+
+TEST_F(Backends, ScreenClipLimitsInterfaceDrawingUntilLiftedAndEndsWithTheFrame) {
+  const auto folder = RenderTest::ScratchFolder("screen-clip");
+  for (auto mode : {SdlRenderBackend::SubmitMode::Copy, SdlRenderBackend::SubmitMode::Geometry}) {
+    OffscreenTarget target(40, 20, mode);
+    Graphics::SetBackend(target.Backend());
+    auto atlas = SpriteAtlas::Load(RenderTest::WriteTestAtlas(folder), *target.Backend());
+    ASSERT_TRUE(atlas);
+    const Rect mask{0, 0, 10, 20};
+    Graphics::SetScreenClip(&mask);
+    Graphics::DrawSprite(*atlas->GetSprite("red"), {0, 0, 20, 10}); // half of it inside the mask
+    Graphics::SetScreenClip(nullptr);
+    Graphics::DrawRect({0, 10, 20, 10}, Color::White()); // not masked
+    Graphics::SetScreenClip(&mask);
+    Graphics::RenderFrame(); // the clip ends with the frame
+    Graphics::DrawRect({30, 0, 10, 10}, Color::White());
+    Graphics::RenderFrame();
+    const auto* pixels = static_cast<const Uint8*>(target.Surface()->pixels);
+    const int pitch = target.Surface()->pitch;
+    auto red = [&](int x, int y) { return pixels[y * pitch + x * 4]; };
+    auto green = [&](int x, int y) { return pixels[y * pitch + x * 4 + 1]; };
+    // Second frame: only the unmasked square on the right.
+    EXPECT_EQ(red(35, 5), 255);
+    EXPECT_EQ(red(5, 5), 0);
+    Graphics::SetScreenClip(&mask);
+    Graphics::DrawSprite(*atlas->GetSprite("red"), {0, 0, 20, 10});
+    Graphics::SetScreenClip(nullptr);
+    Graphics::DrawRect({0, 10, 20, 10}, Color::White());
+    Graphics::RenderFrame();
+    EXPECT_EQ(red(5, 5), 255); // the sprite inside the mask
+    EXPECT_EQ(green(5, 5), 0);
+    EXPECT_EQ(red(15, 5), 0);      // cut off by the mask
+    EXPECT_EQ(green(15, 15), 255); // the white rectangle is whole
+    EXPECT_EQ(Graphics::LastFrameStats().batches, 2U);
+    Graphics::SetBackend(nullptr);
+  }
+}
