@@ -34,9 +34,10 @@ protected:
     fs::remove_all(folder, ignored);
   }
 
-  RunResult Run(const std::string& arguments) {
+  // `environment` is put before the command, e.g. "env -u DISPLAY".
+  RunResult Run(const std::string& arguments, const std::string& environment = "") {
     const fs::path game = fs::path(TARN_BINARY_DIR) / "bin" / "game";
-    const std::string command = "'" + game.string() + "' " + arguments + " --persistent '" +
+    const std::string command = environment + " '" + game.string() + "' " + arguments + " --persistent '" +
                                 (folder / "persistent").string() + "' >'" + (folder / "out.txt").string() +
                                 "' 2>'" + (folder / "err.txt").string() + "' </dev/null";
     const int status = std::system(command.c_str());
@@ -107,6 +108,33 @@ TEST_F(GameExecutableTest, AutoplayEntersTheGameAndWritesTheSavedGame) {
     savedGame = savedGame || entry.path().extension() == ".data";
   }
   EXPECT_TRUE(savedGame) << "a new player's file is written on entering";
+}
+
+TEST_F(GameExecutableTest, WithoutHeadlessItOpensAWindowOrFallsBackToHeadless) {
+  struct Case {
+    const char* name;
+    const char* environment;
+    bool headlessSummary;
+  };
+  // The system's D-Bus library, which SDL's video start-up uses, keeps a buffer for the
+  // process's life; the sanitizer build must not count that as ours.
+  const fs::path suppressions = folder / "lsan.supp";
+  std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+  const std::string sanitizer = "LSAN_OPTIONS=suppressions='" + suppressions.string() + "'";
+  const Case cases[] = {
+      // SDL's dummy video driver stands in for a display: a window on the real clock.
+      {"window", "DISPLAY=:99 SDL_VIDEODRIVER=dummy", false},
+      {"no display", "-u DISPLAY -u WAYLAND_DISPLAY", true},
+  };
+  for (const Case& c : cases) {
+    const RunResult result = Run("--seconds 0.5", std::string("env ") + c.environment + " " + sanitizer);
+    EXPECT_EQ(result.exitCode, 0) << c.name << ": " << result.err;
+    EXPECT_NE(result.err.find("GameConfig.txt loaded"), std::string::npos) << c.name << ": " << result.err;
+    EXPECT_EQ(result.out.find("Headless run") != std::string::npos, c.headlessSummary)
+        << c.name << ": " << result.out;
+    EXPECT_EQ(result.err.find("No display") != std::string::npos, c.headlessSummary)
+        << c.name << ": " << result.err;
+  }
 }
 
 TEST_F(GameExecutableTest, BadArgumentsExitWithUsage) {
