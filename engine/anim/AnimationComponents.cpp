@@ -1,0 +1,106 @@
+#include "engine/anim/AnimationComponents.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Log.h"
+#include "engine/prefab/PrefabFields.h"
+#include "engine/prefab/PrefabRegistry.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Engine {
+
+namespace {
+
+void ReadAnimator(Animator& animator, const nlohmann::json& fields, PrefabContext& context) {
+  const auto clips = fields.find("clips");
+  if (clips != fields.end() && clips->is_array()) {
+    for (const auto& c : *clips) {
+      AnimationClip clip;
+      clip.name = PrefabFields::Text(c, "name");
+      clip.atlas = PrefabFields::Text(c, "atlas");
+      clip.frameRate = PrefabFields::Float(c, "frameRate", 10);
+      clip.loop = PrefabFields::Bool(c, "loop", false);
+      clip.frames = PrefabFields::Texts(c, "frames");
+      if (auto events = c.find("events"); events != c.end() && events->is_array()) {
+        for (const auto& e : *events) {
+          AnimationEvent event;
+          event.frame = PrefabFields::Int(e, "frame", 0);
+          event.parameter = PrefabFields::Text(e, "parameter");
+          const std::string channel = PrefabFields::Text(e, "channel", "frame");
+          if (!ParseAnimationEventChannel(channel, event.channel)) {
+            Log::ErrorF("prefab {}: clip \"{}\" has an event on the unknown channel \"{}\"; expected frame, "
+                        "complete or end",
+                        context.PrefabName(), clip.name, channel);
+            continue;
+          }
+          if (event.frame < 0 || event.frame > static_cast<int>(clip.frames.size())) {
+            Log::ErrorF("prefab {}: clip \"{}\" has an event at frame {}, outside 0 … {}",
+                        context.PrefabName(), clip.name, event.frame, clip.frames.size());
+            continue;
+          }
+          clip.events.push_back(std::move(event));
+        }
+      }
+      if (clip.name.empty()) {
+        Log::ErrorF("prefab {}: a clip of \"{}\" has no name; skipped", context.PrefabName(),
+                    context.Object().Name());
+        continue;
+      }
+      animator.AddClip(std::move(clip));
+    }
+  }
+  if (auto states = fields.find("states"); states != fields.end() && states->is_array()) {
+    for (const auto& s : *states)
+      animator.AddState(PrefabFields::Text(s, "name"), PrefabFields::Text(s, "clip"),
+                        PrefabFields::Bool(s, "flipX", false), PrefabFields::Float(s, "speed", 1));
+  }
+  animator.SetDefaultState(PrefabFields::Text(fields, "defaultState"));
+  // The renderer may sit on another object of the prefab.
+  const std::string rendererPath = PrefabFields::Text(fields, "renderer");
+  if (!rendererPath.empty()) {
+    Handle<Animator> handle = &animator;
+    Handle<GameObject> object = &context.Object();
+    Handle<GameObject> root = &context.Root();
+    context.Defer([handle, object, root, path = rendererPath, prefabName = context.PrefabName()]() {
+      Animator* target = handle.Get();
+      if (target == nullptr || !object || !root)
+        return;
+      std::vector<std::function<void()>> unused;
+      PrefabContext later(*root, *object, prefabName, unused);
+      target->SetRenderer(later.FindComponent<SpriteRenderer>(path));
+    });
+  }
+}
+
+void ReadParticles(ParticleSystem& particles, const nlohmann::json& fields, PrefabContext&) {
+  ParticleSystem::Settings s;
+  s.atlas = PrefabFields::Text(fields, "atlas");
+  s.sprites = PrefabFields::Texts(fields, "sprites");
+  s.rate = PrefabFields::Float(fields, "rate", s.rate);
+  s.burst = PrefabFields::Int(fields, "burst", s.burst);
+  s.lifetime = PrefabFields::Range(fields, "lifetime", s.lifetime);
+  s.speed = PrefabFields::Range(fields, "speed", s.speed);
+  s.angle = PrefabFields::Range(fields, "angle", s.angle);
+  s.gravity = PrefabFields::Float(fields, "gravity", s.gravity);
+  s.startSize = PrefabFields::Float(fields, "startSize", s.startSize);
+  s.endSize = PrefabFields::Float(fields, "endSize", s.endSize);
+  const auto start = PrefabFields::Float4(fields, "startColor", {1, 1, 1, 1});
+  const auto end = PrefabFields::Float4(fields, "endColor", {1, 1, 1, 0});
+  s.startColor = {start[0], start[1], start[2], start[3]};
+  s.endColor = {end[0], end[1], end[2], end[3]};
+  s.duration = PrefabFields::Float(fields, "duration", s.duration);
+  s.playOnAwake = PrefabFields::Bool(fields, "playOnAwake", s.playOnAwake);
+  s.sortingOrder = PrefabFields::Int(fields, "sortingOrder", s.sortingOrder);
+  s.sortingLayer = PrefabFields::Text(fields, "sortingLayer");
+  s.maxParticles = PrefabFields::Int(fields, "maxParticles", s.maxParticles);
+  particles.SetSettings(std::move(s));
+}
+
+} // namespace
+
+void RegisterAnimationComponents() {
+  PrefabRegistry::RegisterType<Animator>("Animator", ReadAnimator);
+  PrefabRegistry::RegisterType<ParticleSystem>("ParticleSystem", ReadParticles);
+}
+
+} // namespace Engine

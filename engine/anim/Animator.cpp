@@ -1,0 +1,226 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+bool ParseAnimationEventChannel(const std::string& text, AnimationEventChannel& channel) {
+  if (text == "frame")
+    channel = AnimationEventChannel::Frame;
+  else if (text == "complete")
+    channel = AnimationEventChannel::Complete;
+  else if (text == "end")
+    channel = AnimationEventChannel::End;
+  else
+    return false;
+  return true;
+}
+
+void Animator::AddClip(AnimationClip clip) {
+  auto shared = std::make_shared<AnimationClip>(std::move(clip));
+  mClips[shared->name] = shared;
+}
+
+bool Animator::AddState(const std::string& stateName, const std::string& clipName, bool flipX, float speed) {
+  if (!mClips.count(clipName)) {
+    Log::ErrorF("animator on \"{}\": state \"{}\" names the missing clip \"{}\"", gameObject().Name(),
+                stateName, clipName);
+    return false;
+  }
+  mStates[stateName] = State{clipName, flipX, speed};
+  return true;
+}
+
+std::vector<std::string> Animator::StateNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, state] : mStates)
+    names.push_back(name);
+  return names;
+}
+
+const AnimationClip* Animator::FindClip(const std::string& clipName) const {
+  auto it = mClips.find(clipName);
+  return it == mClips.end() ? nullptr : it->second.get();
+}
+
+const AnimationClip* Animator::StateClip(const std::string& stateName) const {
+  auto it = mStates.find(stateName);
+  return it == mStates.end() ? nullptr : FindClip(it->second.clip);
+}
+
+bool Animator::Play(const std::string& stateName) {
+  auto it = mStates.find(stateName);
+  if (it == mStates.end())
+    return false;
+  mCurrent = stateName;
+  mClip = mClips[it->second.clip];
+  mStateSpeed = it->second.speed;
+  mPosition = 0;
+  mStartPending = true;
+  mFinished = false;
+  mShownFrame = -1;
+  ++mPlayCount;
+  const uint64_t play = mPlayCount;
+  if (SpriteRenderer* renderer = Renderer())
+    renderer->SetFlipX(it->second.flipX);
+  ShowFrame();
+  auto listeners = mListeners;
+  for (const auto& listener : listeners) {
+    if (listener.onState)
+      listener.onState(stateName);
+    if (mPlayCount != play)
+      break; // a listener moved on to another state
+  }
+  return true;
+}
+
+int Animator::CurrentFrame() const {
+  if (!mClip || mClip->frames.empty())
+    return 0;
+  return std::min(static_cast<int>(std::floor(mPosition)), static_cast<int>(mClip->frames.size()) - 1);
+}
+
+float Animator::StateTime() const {
+  return mClip && mClip->frameRate > 0 ? mPosition / mClip->frameRate : 0.0F;
+}
+
+void Animator::SetRenderer(SpriteRenderer* renderer) {
+  mRenderer = renderer;
+  mRendererSet = true;
+}
+
+SpriteRenderer* Animator::Renderer() const {
+  if (mRendererSet)
+    return mRenderer.Get();
+  return gameObject().GetComponent<SpriteRenderer>();
+}
+
+Animator::ListenerId Animator::AddEventListener(EventListener listener) {
+  mListeners.push_back({mNextListener, std::move(listener), nullptr});
+  return mNextListener++;
+}
+
+Animator::ListenerId Animator::AddStateListener(StateListener listener) {
+  mListeners.push_back({mNextListener, nullptr, std::move(listener)});
+  return mNextListener++;
+}
+
+void Animator::RemoveListener(ListenerId id) {
+  mListeners.erase(
+      std::remove_if(mListeners.begin(), mListeners.end(), [id](const Listener& l) { return l.id == id; }),
+      mListeners.end());
+}
+
+void Animator::RemoveAllListeners() {
+  mListeners.clear();
+}
+
+void Animator::OnEnable() {
+  AnimationSystem::Register(*this);
+  if (!mDefaultState.empty())
+    Play(mDefaultState);
+}
+
+void Animator::OnDisable() {
+  AnimationSystem::Unregister(*this);
+}
+
+void Animator::ShowFrame() {
+  if (!mClip || mClip->frames.empty())
+    return;
+  const int frame = CurrentFrame();
+  if (frame == mShownFrame)
+    return;
+  mShownFrame = frame;
+  SpriteRenderer* renderer = Renderer();
+  if (renderer == nullptr)
+    return;
+  const std::string& name = mClip->frames[static_cast<size_t>(frame)];
+  if (mClip->atlas.empty()) {
+    renderer->SetFrame(name);
+    return;
+  }
+  auto it = mAtlases.find(mClip->atlas);
+  if (it == mAtlases.end())
+    it = mAtlases.emplace(mClip->atlas, Graphics::LoadAtlas(mClip->atlas)).first;
+  if (it->second)
+    renderer->SetFrame(it->second, name);
+}
+
+void Animator::Emit(const AnimationEvent& event) {
+  auto listeners = mListeners; // listeners may add or remove listeners
+  const uint64_t play = mPlayCount;
+  for (const auto& listener : listeners) {
+    if (listener.onEvent)
+      listener.onEvent(event.channel, event.parameter);
+    if (mPlayCount != play)
+      return;
+  }
+}
+
+bool Animator::FireEvents(const AnimationClip& clip, float from, float to, bool includeStart) {
+  const uint64_t play = mPlayCount;
+  for (const auto& event : clip.events) {
+    const float k = static_cast<float>(event.frame);
+    const bool reached = (includeStart && event.frame == 0) || (k > from && k <= to);
+    if (!reached)
+      continue;
+    Emit(event);
+    if (mPlayCount != play)
+      return false;
+  }
+  return true;
+}
+
+void Animator::Step(float delta) {
+  if (!mClip)
+    return;
+  const std::shared_ptr<AnimationClip> clip = mClip; // stays alive while listeners run
+  const uint64_t play = mPlayCount;
+  if (mStartPending) {
+    mStartPending = false;
+    if (!FireEvents(*clip, 0, 0, true))
+      return;
+  }
+  const float frames = static_cast<float>(clip->frames.size());
+  if (mFinished || frames <= 0 || clip->frameRate <= 0)
+    return;
+  float from = mPosition;
+  float to = mPosition + std::max(0.0F, delta) * clip->frameRate * mStateSpeed * mSpeed;
+  // A long step can pass the end of a looping clip more than once; each pass fires its events.
+  for (int pass = 0; pass < 64; ++pass) {
+    if (to < frames) {
+      if (!FireEvents(*clip, from, to, false))
+        return;
+      mPosition = to;
+      ShowFrame();
+      return;
+    }
+    if (!FireEvents(*clip, from, frames, false))
+      return;
+    if (mPlayCount != play)
+      return;
+    if (!clip->loop) {
+      mPosition = frames;
+      mFinished = true;
+      ShowFrame();
+      return;
+    }
+    to -= frames;
+    from = 0;
+    mPosition = 0;
+    if (!FireEvents(*clip, 0, 0, true))
+      return;
+  }
+  mPosition = std::fmod(to, frames);
+  ShowFrame();
+}
+
+} // namespace Engine
