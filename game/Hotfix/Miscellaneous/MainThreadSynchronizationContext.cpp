@@ -43,7 +43,11 @@ void MainThreadSynchronizationContext::Update() {
       mTempAction = std::move(mConcurrentQueue.front());
       mConcurrentQueue.pop();
     }
+    // Let go of the callback (and what it holds) also when it throws.
+    struct Release {
+      std::function<void()>& action;
+      ~Release() { action = nullptr; }
+    } release{mTempAction};
     mTempAction();
-    mTempAction = nullptr;
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -112,6 +114,26 @@ TEST_F(MainThreadSynchronizationContextTest, InitializeMakesTheCallerTheMainThre
   context.Update();
   EXPECT_FALSE(stale) << "Initialize empties the queue";
   EXPECT_TRUE(context.IsMainThread());
+}
+
+TEST_F(MainThreadSynchronizationContextTest, ThrowingCallbackReachesTheFrameAndTheRestWaitsForTheNextDrain) {
+  std::vector<int> order;
+  auto held = std::make_shared<int>(1);
+  std::thread worker([&] {
+    context.Post([&, held] {
+      order.push_back(1);
+      throw std::runtime_error("posted work failed");
+    });
+    context.Post([&] { order.push_back(2); });
+  });
+  worker.join();
+  std::weak_ptr<int> watch = held;
+  held.reset();
+  EXPECT_THROW(context.Update(), std::runtime_error);
+  EXPECT_EQ(order, (std::vector<int>{1}));
+  EXPECT_TRUE(watch.expired()) << "the failed callback and what it captured are let go";
+  context.Update();
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
 } // namespace
