@@ -94,6 +94,11 @@ TEST(GameEntityJson, WholeNumbersInAnyNotationAndTheFullRangeOfEachMember) {
   EXPECT_EQ(entity.bagEntity.itemEntityList.at(0)->count, INT64_MIN);
 }
 
+TEST(GameEntityJson, ATextWithAByteOrderMarkStillReads) {
+  // Written without one, but a record from the web service may carry one.
+  EXPECT_EQ(Read("\xEF\xBB\xBF{\"playerEntity\":{\"level\":3}}").playerEntity.level, 3);
+}
+
 TEST(GameEntityJson, TextsWithoutARecord) {
   for (const char* text : {"", "  \r\n\t", "null", " null "}) {
     EXPECT_EQ(GameEntityJson::FromJson(text).status, Status::NoRecord) << '"' << text << '"';
