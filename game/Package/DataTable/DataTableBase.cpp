@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstring>
 #include <deque>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -20,8 +21,19 @@ bool IsBlank(std::string_view line) {
   return line.find_first_not_of(" \t\r\v\f") == std::string_view::npos;
 }
 
-[[noreturn]] void ThrowLineError(std::string_view expected, simdjson::error_code error) {
-  throw DataTableException(fmt::format("{} ({})", expected, simdjson::error_message(error)));
+// A line the fast parser refused: a second, slower reading finds where on the
+// line it goes wrong, so the designer is told the character to look at.
+[[noreturn]] void ThrowJsonFault(std::string_view line, simdjson::error_code error) {
+  try {
+    const auto parsed = nlohmann::json::parse(line.begin(), line.end());
+    (void)parsed;
+  } catch (const nlohmann::json::parse_error& fault) {
+    DataTableException failure(fmt::format("expected a JSON array of strings ({})", fault.what()));
+    failure.SetCharacter(static_cast<int>(fault.byte));
+    throw failure;
+  }
+  throw DataTableException(
+      fmt::format("expected a JSON array of strings ({})", simdjson::error_message(error)));
 }
 
 // One reusable parser per thread: the loader parses on its worker, tests and tools on theirs.
@@ -196,7 +208,7 @@ void DataTableBase::ReadLines(std::string_view content) {
       try {
         simdjson::dom::element document;
         if (auto error = LineParser().parse(lineStart, line.size(), false).get(document)) {
-          ThrowLineError("expected a JSON array of strings", error);
+          ThrowJsonFault(line, error);
         }
         if (ReadCells(document, cells, scratch) && !cells.empty() && !cells[0].empty()) {
           AddEntry(cells[0], DataTableRow(cells));

@@ -138,6 +138,17 @@ TEST(DataTableTest, ErrorsNameTheDocumentLineColumnAndWhatWasExpected) {
   }
 }
 
+TEST(DataTableTest, AJsonFaultNamesTheCharacterWhereItIs) {
+  WeaponTable table;
+  const auto error = LoadError(table, "[\"1\",\"A\",\"1\",\"\"]\n[\"2\",\"B\",x,\"\"]");
+  EXPECT_EQ(error.GetLine(), 2);
+  EXPECT_EQ(error.GetCharacter(), 10); // the x
+  EXPECT_TRUE(std::string_view(error.what())
+                  .starts_with("document \"Weapon\", line 2, character 10: expected a JSON array"))
+      << error.what();
+  EXPECT_EQ(table.GetIndexList(), (std::vector<std::string>{"1"}));
+}
+
 TEST(DataTableTest, UnquotedNumbersAndFlagsReadAsTheirText) {
   WeaponTable table;
   table.Load("Weapon", "[5,\"Club\",1.5,null]\n[null,\"NoKey\",\"1\",\"\"]");
