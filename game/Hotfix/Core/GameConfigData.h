@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Package/AssetManager/AssetSource.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +32,11 @@ public:
   std::string privacy;         // page name of the privacy policy
   std::string thirdList;       // page name of the list of outside parties the privacy rules name
   std::string childrenProtect; // page name of the children-protection rules
+
+  // Where resources come from: only the value 1 means asset bundles; anything else is the package.
+  AssetSource GetAssetSource() const {
+    return assetSource == 1 ? AssetSource::assetBundle : AssetSource::package;
+  }
 
   // Addresses are plain concatenations; nothing is put between the parts.
   std::string GetApi(std::string_view subUrl) const;

@@ -49,6 +49,19 @@ TEST(GameConfigData, EveryMemberIsReadByItsName) {
   EXPECT_EQ(data.thirdList, "third.html");
 }
 
+TEST(GameConfigData, OnlyAssetSourceOneSwitchesToAssetBundles) {
+  const std::vector<std::pair<const char*, AssetSource>> cases = {
+      {"{}", AssetSource::package},
+      {R"({"assetSource": 0})", AssetSource::package},
+      {R"({"assetSource": 1})", AssetSource::assetBundle},
+      {R"({"assetSource": 2})", AssetSource::package},
+      {R"({"assetSource": -1})", AssetSource::package},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(ParseOrFail(text).GetAssetSource(), expected) << text;
+  }
+}
+
 TEST(GameConfigData, AddressesAreThePartsJoinedWithNothingBetween) {
   GameConfigData data;
   data.rootApiUrl = "https://api.example";
