@@ -15,6 +15,11 @@ void DrawList::Add(DrawItem item) {
   mItems.push_back(std::move(item));
 }
 
+void DrawList::Add(DrawItem item, uint32_t sequence) {
+  item.sequence = sequence;
+  mItems.push_back(std::move(item));
+}
+
 bool DrawList::DrawsBefore(const DrawItem& a, const DrawItem& b) {
   if (a.layer != b.layer) {
     return a.layer < b.layer;

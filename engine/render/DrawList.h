@@ -20,6 +20,9 @@ public:
 
   void Clear();
   void Add(DrawItem item);
+  // Adds with a given last sort key (a sprite renderer's creation number), so equal items keep
+  // the same order from frame to frame whatever order they were collected in.
+  void Add(DrawItem item, uint32_t sequence);
   void Sort();
   // The runs of the sorted list (call after Sort).
   std::vector<Batch> Batches() const;

@@ -188,7 +188,7 @@ void Graphics::DrawCamera(Camera& camera, RenderBackend& backend, RenderBackend:
   for (const auto& handle : s.renderers) {
     const SpriteRenderer* renderer = handle.Get();
     if (renderer != nullptr && renderer->BuildDrawItem(view, item)) {
-      s.sceneList.Add(std::move(item));
+      s.sceneList.Add(std::move(item), renderer->mSerial);
       item = DrawItem{};
     }
   }

@@ -51,6 +51,11 @@ bool SpriteRenderer::BuildDrawItem(const CameraView& camera, DrawItem& item) con
   return MakeSpriteItem(mSprite, pose, camera, item);
 }
 
+uint32_t SpriteRenderer::NextSerial() {
+  static uint32_t next = 0;
+  return next++;
+}
+
 void SpriteRenderer::OnEnable() {
   Graphics::Register(*this);
 }

@@ -7,6 +7,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,7 +73,10 @@ private:
   int mSortingOrder = 0;
   bool mFlipX = false;
   bool mFlipY = false;
-  size_t mRegistryIndex = 0; // place in Graphics' list while enabled
+  size_t mRegistryIndex = 0;       // place in Graphics' list while enabled
+  uint32_t mSerial = NextSerial(); // creation order: the last tie-break when drawing
+
+  static uint32_t NextSerial();
 };
 
 } // namespace Engine

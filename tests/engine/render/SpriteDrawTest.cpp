@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,55 @@ TEST(SpriteDraw, CameraComponentAnswersForItsObjectAndTheMainCameraConvertsTaps)
     EXPECT_EQ(Camera::Main(), second);
   }
   EXPECT_EQ(Camera::Main(), nullptr);
+  Graphics::SetBackend(nullptr);
+  Graphics::Reset();
+}
+
+namespace {
+
+// Remembers the screen x of each quad in the order it was submitted.
+class RecordingBackend : public NullRenderBackend {
+public:
+  void Submit(const DrawList& sortedList) override {
+    NullRenderBackend::Submit(sortedList);
+    for (const DrawItem& item : sortedList.Items()) {
+      xs.push_back(item.dstX);
+    }
+  }
+  std::vector<float> xs;
+};
+
+} // namespace
+
+TEST(SpriteDraw, EqualSpritesKeepTheirDrawingOrderWhenOthersComeAndGo) {
+  // Actors on one row of cells share their height on screen; when an unrelated sprite goes,
+  // the ones that overlap must not swap.
+  Graphics::Reset();
+  RecordingBackend backend;
+  Graphics::SetBackend(&backend);
+  {
+    Scene scene;
+    scene.CreateGameObject("camera")->AddComponent<Camera>();
+    std::vector<SpriteRenderer*> renderers;
+    const Sprite shared = TestSprite(); // one texture: only the tie-break decides
+    for (int i = 0; i < 4; ++i) {
+      auto* renderer = scene.CreateGameObject("actor")->AddComponent<SpriteRenderer>();
+      renderer->SetSprite(shared);
+      renderer->transform().SetPosition({1.0F + static_cast<float>(i) * 0.5F, 3.0F, 0.0F});
+      renderers.push_back(renderer);
+    }
+    Graphics::RenderFrame();
+    const std::vector<float> before = backend.xs;
+    ASSERT_EQ(before.size(), 4U);
+    renderers[1]->SetEnabled(false);
+    backend.xs.clear();
+    Graphics::RenderFrame();
+    EXPECT_EQ(backend.xs, (std::vector<float>{before[0], before[2], before[3]}));
+    renderers[1]->SetEnabled(true);
+    backend.xs.clear();
+    Graphics::RenderFrame();
+    EXPECT_EQ(backend.xs, before);
+  }
   Graphics::SetBackend(nullptr);
   Graphics::Reset();
 }
