@@ -10,7 +10,7 @@
 
 class GameEntity;
 
-// The player's session: whose saved game is in use, entering the game for that
+// The player in the game: whose saved game is in use, entering the game for that
 // user (load, auto-save, starting items, game mode) and tearing it down again on
 // the way back to the login screen. Main thread only.
 class GameInstance : public Singleton<GameInstance> {

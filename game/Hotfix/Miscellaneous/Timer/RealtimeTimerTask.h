@@ -25,7 +25,6 @@ public:
   double NextRunTime() const { return mRealtimeTime; }
 
 private:
-  int32_t mCount = 0; // runs so far
-  double mRealtimeTime =
-      0.0; // real time of the next run (seconds since start; double keeps long sessions exact)
+  int32_t mCount = 0;         // runs so far
+  double mRealtimeTime = 0.0; // real time of the next run (seconds since start; double keeps long runs exact)
 };

@@ -17,7 +17,7 @@
 
 namespace {
 
-// A session over a fresh persistent folder; the play steps of later rooms record what they were asked.
+// A game instance over a fresh persistent folder; the play steps of later rooms record what they were asked.
 class GameInstanceTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -29,17 +29,17 @@ protected:
     GameEvent::OnEnterGameEvent.Add({this, &GameInstanceTest::OnEnterGame});
     tasksBefore = Timer::Instance().TaskCount();
 
-    session.steps.removeLoginView = [this] { calls.emplace_back("remove login view"); };
-    session.steps.setGameMode = [this] { calls.emplace_back("set game mode"); };
-    session.steps.addBattleLog = [this](const std::string& key) { calls.push_back("log " + key); };
-    session.steps.addBagItem = [this](int32_t id, int64_t count) {
+    gameInstance.steps.removeLoginView = [this] { calls.emplace_back("remove login view"); };
+    gameInstance.steps.setGameMode = [this] { calls.emplace_back("set game mode"); };
+    gameInstance.steps.addBattleLog = [this](const std::string& key) { calls.push_back("log " + key); };
+    gameInstance.steps.addBagItem = [this](int32_t id, int64_t count) {
       calls.push_back("add " + std::to_string(id) + " x" + std::to_string(count));
     };
     SpecialParameterTable::instance().Load(
         "SpecialParameter", "[\"\", \"Content\"]\n[\"NewPlayerItemList\", \"0,0,500|0,3,100\"]\n");
   }
   void TearDown() override {
-    session.Destroy();
+    gameInstance.Destroy();
     GameEvent::OnEnterGameEvent.Remove({this, &GameInstanceTest::OnEnterGame});
     GameMain::gameConfigData.reset();
     SpecialParameterTable::instance().Clear();
@@ -59,39 +59,39 @@ protected:
   size_t Count(const std::string& call) const { return std::count(calls.begin(), calls.end(), call); }
 
   TempFolder folder;
-  GameInstance session;
+  GameInstance gameInstance;
   std::vector<std::string> calls;
   size_t tasksBefore = 0;
 };
 
 TEST_F(GameInstanceTest, EnterGameRunsItsStepsInOrderAndANewPlayerGetsTheStartingItemsOnce) {
-  session.userId = "player1";
+  gameInstance.userId = "player1";
   ASSERT_FALSE(GameData::Instance().HasDataFile("player1"));
-  ASSERT_TRUE(session.EnterGame());
+  ASSERT_TRUE(gameInstance.EnterGame());
   EXPECT_EQ(calls, (std::vector<std::string>{"remove login view", "add 0 x500", "add 3 x100", "set game mode",
                                              "enter game event"}));
   EXPECT_TRUE(GameData::Instance().HasDataFile("player1")) << "the file is written at once";
 
   // Back to login and in again: the file exists, so no more items.
-  session.Destroy();
+  gameInstance.Destroy();
   calls.clear();
-  session.userId = "player1";
-  ASSERT_TRUE(session.EnterGame());
+  gameInstance.userId = "player1";
+  ASSERT_TRUE(gameInstance.EnterGame());
   EXPECT_EQ(calls, (std::vector<std::string>{"remove login view", "set game mode", "enter game event"}));
 }
 
 TEST_F(GameInstanceTest, MissingStartingItemListGivesNothingButTheFileIsStillWritten) {
   SpecialParameterTable::instance().Load("SpecialParameter",
                                          "[\"\", \"Content\"]\n[\"OtherParameter\", \"1\"]\n");
-  session.userId = "player2";
-  ASSERT_TRUE(session.EnterGame());
+  gameInstance.userId = "player2";
+  ASSERT_TRUE(gameInstance.EnterGame());
   EXPECT_EQ(Count("add 0 x500"), 0U);
   EXPECT_TRUE(GameData::Instance().HasDataFile("player2"));
 }
 
 TEST_F(GameInstanceTest, AutoSaveRunsEveryThirtySecondsOfRealTimeAlsoAtTimeScaleZero) {
-  session.userId = "player3";
-  ASSERT_TRUE(session.EnterGame());
+  gameInstance.userId = "player3";
+  ASSERT_TRUE(gameInstance.EnterGame());
   Engine::Time::SetTimeScale(0.0F);
   const std::filesystem::path file = GameData::GetDataFilePath("player3");
   std::filesystem::remove(file);
@@ -107,29 +107,29 @@ TEST_F(GameInstanceTest, AutoSaveRunsEveryThirtySecondsOfRealTimeAlsoAtTimeScale
 }
 
 TEST_F(GameInstanceTest, EnteringTwiceLeavesExactlyOneAutoSaveTask) {
-  session.userId = "player4";
-  ASSERT_TRUE(session.EnterGame());
-  std::shared_ptr<RealtimeTimerTask> first = session.GetSaveDataTask();
-  ASSERT_TRUE(session.EnterGame());
+  gameInstance.userId = "player4";
+  ASSERT_TRUE(gameInstance.EnterGame());
+  std::shared_ptr<RealtimeTimerTask> first = gameInstance.GetSaveDataTask();
+  ASSERT_TRUE(gameInstance.EnterGame());
   EXPECT_FALSE(first->IsRunning());
   EXPECT_EQ(Timer::Instance().TaskCount(), tasksBefore + 1);
 
-  session.Destroy();
-  session.userId = "player4";
-  ASSERT_TRUE(session.EnterGame());
+  gameInstance.Destroy();
+  gameInstance.userId = "player4";
+  ASSERT_TRUE(gameInstance.EnterGame());
   EXPECT_EQ(Timer::Instance().TaskCount(), tasksBefore + 1);
   RunSeconds(30.0);
   EXPECT_EQ(Count("log AutoSaveSucceed"), 1U);
 }
 
 TEST_F(GameInstanceTest, DestroyForgetsTheUserEndsTheAutoSaveAndWritesNoFile) {
-  session.userId = "player5";
-  ASSERT_TRUE(session.EnterGame());
-  std::shared_ptr<RealtimeTimerTask> task = session.GetSaveDataTask();
+  gameInstance.userId = "player5";
+  ASSERT_TRUE(gameInstance.EnterGame());
+  std::shared_ptr<RealtimeTimerTask> task = gameInstance.GetSaveDataTask();
   calls.clear();
-  session.Destroy();
-  EXPECT_TRUE(session.userId.empty());
-  EXPECT_EQ(session.GetSaveDataTask(), nullptr);
+  gameInstance.Destroy();
+  EXPECT_TRUE(gameInstance.userId.empty());
+  EXPECT_EQ(gameInstance.GetSaveDataTask(), nullptr);
   EXPECT_FALSE(task->IsRunning());
   EXPECT_EQ(Timer::Instance().TaskCount(), tasksBefore);
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / ".data"));
@@ -138,8 +138,8 @@ TEST_F(GameInstanceTest, DestroyForgetsTheUserEndsTheAutoSaveAndWritesNoFile) {
 }
 
 TEST_F(GameInstanceTest, EmptyUserIdStillEntersButSavesNothing) {
-  ASSERT_TRUE(session.EnterGame());
-  EXPECT_NE(session.GetSaveDataTask(), nullptr);
+  ASSERT_TRUE(gameInstance.EnterGame());
+  EXPECT_NE(gameInstance.GetSaveDataTask(), nullptr);
   EXPECT_EQ(Count("set game mode"), 1U);
   RunSeconds(30.0);
   EXPECT_EQ(Count("log AutoSaveSucceed"), 0U);
@@ -149,56 +149,56 @@ TEST_F(GameInstanceTest, EmptyUserIdStillEntersButSavesNothing) {
 }
 
 TEST_F(GameInstanceTest, SavedGameThatDoesNotLoadStopsTheEntryAndIsLeftAlone) {
-  session.userId = "player6";
+  gameInstance.userId = "player6";
   const std::filesystem::path file = GameData::GetDataFilePath("player6");
   const std::string garbage = "this is not a scrambled saved game";
   TempFolder::WriteText(file, garbage);
   {
     Engine::Log::Capture capture;
-    EXPECT_FALSE(session.EnterGame());
+    EXPECT_FALSE(gameInstance.EnterGame());
     EXPECT_GE(capture.Count(Engine::LogLevel::Error), 1U);
   }
-  EXPECT_EQ(session.GetSaveDataTask(), nullptr);
+  EXPECT_EQ(gameInstance.GetSaveDataTask(), nullptr);
   EXPECT_TRUE(calls.empty());
   RunSeconds(31.0);
   EXPECT_EQ(TempFolder::ReadText(file), garbage);
 }
 
 TEST_F(GameInstanceTest, FailedAutoSaveIsNotAnnounced) {
-  session.userId = "player7";
-  ASSERT_TRUE(session.EnterGame());
+  gameInstance.userId = "player7";
+  ASSERT_TRUE(gameInstance.EnterGame());
   // The persistent folder becomes unusable: a plain file stands where the folder should be.
   const std::filesystem::path blocked = folder.Path() / "blocked";
   TempFolder::WriteText(blocked, "x");
   Engine::Application::SetPersistentDataPath(blocked);
   Engine::Log::Capture capture;
-  session.OnSaveDataTask();
+  gameInstance.OnSaveDataTask();
   EXPECT_EQ(Count("log AutoSaveSucceed"), 0U);
   EXPECT_GE(capture.Count(Engine::LogLevel::Error), 1U);
-  EXPECT_FALSE(session.SaveToDisk());
+  EXPECT_FALSE(gameInstance.SaveToDisk());
 }
 
 TEST_F(GameInstanceTest, WithoutTheSdkTheUserIsTheDeviceOnEveryLaunch) {
-  session.Initialize();
-  const std::string first = session.userId;
+  gameInstance.Initialize();
+  const std::string first = gameInstance.userId;
   EXPECT_FALSE(first.empty());
-  session.userId.clear();
+  gameInstance.userId.clear();
   GameMain::gameConfigData = std::make_unique<GameConfigData>();
-  session.Initialize();
-  EXPECT_EQ(session.userId, first);
+  gameInstance.Initialize();
+  EXPECT_EQ(gameInstance.userId, first);
 
   // With the SDK the login sets the id; Initialize leaves it.
   GameMain::gameConfigData->useSdk = true;
-  session.userId = "account_3";
-  session.Initialize();
-  EXPECT_EQ(session.userId, "account_3");
+  gameInstance.userId = "account_3";
+  gameInstance.Initialize();
+  EXPECT_EQ(gameInstance.userId, "account_3");
 }
 
 TEST_F(GameInstanceTest, SaveEntityReplacesTheRecordAndWritesIt) {
-  session.userId = "player8";
+  gameInstance.userId = "player8";
   GameEntity downloaded;
   downloaded.playerEntity.level = 7;
-  session.SaveEntity(downloaded);
+  gameInstance.SaveEntity(downloaded);
   EXPECT_EQ(GameData::Instance().GetEntity(), downloaded);
   GameData::Instance().SetEntity(GameEntity{});
   GameData::Instance().LoadEntity("player8");
