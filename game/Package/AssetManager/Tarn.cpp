@@ -1,19 +1,7 @@
 #include "game/Package/AssetManager/Tarn.h"
 
-#include "engine/core/Application.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
-
-#include <fstream>
-#include <iterator>
-
-namespace {
-
-std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-} // namespace
 
 void Tarn::Initialize() {
   if (mAssetSource == AssetSource::assetBundle && !mBundleWarningShown) {
@@ -49,15 +37,12 @@ std::shared_ptr<TarnAssetNode> Tarn::LoadPackageAsset(std::string_view assetPath
                         assetPathFileName);
     return node;
   }
-  const std::filesystem::path base = Engine::Application::ResourcesPath() / std::string(assetPathFileName);
-  for (std::string_view extension : PackageExtensions) {
-    std::filesystem::path candidate = base;
-    candidate += std::string(extension);
-    std::error_code error;
-    if (std::filesystem::is_regular_file(candidate, error)) {
-      node->assetObject = std::make_shared<TextAsset>(base.filename().string(), ReadWholeFile(candidate));
-      break;
-    }
+  if (!Engine::Resources::Exists(assetPathFileName)) {
+    return node;
+  }
+  if (auto bytes = Engine::Resources::LoadBytes(assetPathFileName)) {
+    const std::string name = std::filesystem::path(std::string(assetPathFileName)).filename().string();
+    node->assetObject = std::make_shared<TextAsset>(name, std::vector<uint8_t>(bytes->begin(), bytes->end()));
   }
   return node;
 }

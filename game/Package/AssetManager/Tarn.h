@@ -16,13 +16,13 @@
 // "/"-separated, without extension) through this one object, which caches
 // what it loaded. Main thread only.
 //
-// Package mode reads the files under Engine::Application::ResourcesPath().
+// Package mode reads the packaged resources through Engine::Resources (files
+// under the resources folder; an asset path tries ".txt", ".json", ".bytes",
+// then the path as it stands).
 // Asset bundles, reference-counted instances and scene loads come with the
 // bundle store; until then bundle mode finds nothing but package assets.
 class Tarn : public Singleton<Tarn> {
 public:
-  // Extensions tried, in order, for an asset path; the bare path comes last.
-  static constexpr std::string_view PackageExtensions[] = {".txt", ".json", ".bytes", ""};
   static constexpr std::string_view PackageAssetTail = "_p"; // a path with it always loads from the package
 
   // A scene load recorded in package mode, watched by Update.
