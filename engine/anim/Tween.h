@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 namespace Engine {
@@ -40,6 +41,12 @@ public:
     return Set(name, Value(static_cast<float>(value)));
   }
   TweenArgs& Set(const std::string& name, int value) { return Set(name, Value(static_cast<float>(value))); }
+  // Exactly bool: pointers and lambdas must not turn into flags.
+  template <class B>
+  requires std::is_same_v<B, bool> TweenArgs& Set(const std::string& name, B value) {
+    return Set(name, Value(value));
+  }
+  TweenArgs& Set(const std::string& name, GameObject* target) { return Set(name, Value(target)); }
   TweenArgs& Set(const std::string& name, const char* value) { return Set(name, Value(std::string(value))); }
   const Value* Get(const std::string& name) const;
 
