@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/loop/MainLoop.h"
 #include "engine/render/Color.h"
 #include "engine/render/Graphics.h"
@@ -13,7 +14,6 @@
 #include "game/Hotfix/Core/GameMain.h"
 #include "game/Hotfix/GameDocument/GameDocumentLoader.h"
 
-#include <SDL.h>
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -133,6 +133,7 @@ void GameRunner::AutoplayLogin() {
 int GameRunner::RunHeadless() {
   Engine::Application::SetPlatform(Engine::RuntimePlatform::Headless);
   Engine::MainLoop loop(Engine::MainLoop::Clock::Virtual);
+  Engine::Input::AttachToLoop(loop); // no window: only events that are injected
   BuildStartScene(loop);
   loop.RunFor(mOptions.seconds.value_or(DefaultHeadlessSeconds));
   return Report(true);
@@ -147,15 +148,12 @@ int GameRunner::RunWindow() {
   Engine::Graphics::SetBackend(window.Backend());
   {
     Engine::MainLoop loop(Engine::MainLoop::Clock::Real);
-    loop.AddHook(Engine::Phase::Input, [&window] {
-      SDL_Event event;
-      while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_QUIT) {
-          Engine::Application::Quit(0);
-        }
-        window.HandleEvent(event);
-      }
-    });
+    // Input takes the window's events (closing it quits) and hands them on to the window.
+    Engine::Input::AttachToLoop(loop);
+    Engine::Input::SetNormalizedToScreen(
+        [&window](Engine::Vector2 normalized) { return window.NormalizedToScreen(normalized); });
+    const uint64_t windowEvents =
+        Engine::Input::AddEventListener([&window](const SDL_Event& event) { window.HandleEvent(event); });
     loop.AddHook(Engine::Phase::LateUpdate, [this] {
       // A status line until the start-up screens draw their own.
       const GameMain* gameMain = mGameMain.Get();
@@ -170,6 +168,8 @@ int GameRunner::RunWindow() {
     } else {
       loop.RunUntilQuit();
     }
+    Engine::Input::RemoveEventListener(windowEvents);
+    Engine::Input::SetNormalizedToScreen(nullptr);
   }
   Engine::Graphics::SetBackend(nullptr);
   return Report(false);
