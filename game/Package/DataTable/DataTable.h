@@ -63,7 +63,7 @@ public:
     return list;
   }
   const EntryDictionary& GetEntryDictionary() const { return mEntryDictionary; }
-  int32_t GetEntryCount() const { return static_cast<int32_t>(mEntryDictionary.size()); }
+  int32_t GetEntryCount() const override { return static_cast<int32_t>(mEntryDictionary.size()); }
   // The keys in file order.
   const std::vector<std::string>& GetIndexList() const { return mIndexList; }
 

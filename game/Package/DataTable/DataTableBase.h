@@ -39,6 +39,8 @@ public:
   void Load(std::string_view fileName, std::string_view fileContent);
   void Clear();
 
+  // Number of rows in the table.
+  virtual int32_t GetEntryCount() const = 0;
   // Name of the document whose rows are in the table.
   const std::string& GetFileName() const { return mFileName; }
 

@@ -1,6 +1,10 @@
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/thread/WorkerPool.h"
 #include "game/Hotfix/GameDocument/GameDocumentLoader.h"
 #include "game/Hotfix/GameDocument/Table/PackageLocalizationTable.h"
+#include "game/Hotfix/Miscellaneous/MainThreadSynchronizationContext.h"
+#include "game/Package/AssetManager/Tarn.h"
 #include "game/Package/DataTable/DataTableException.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +58,38 @@ TEST(ShippedDocumentsTest, EveryShippedDocumentLoadsWithoutError) {
     document.table->Clear();
   }
   PackageLocalizationTable::instance().Clear();
+}
+
+TEST(ShippedDocumentsTest, TheLoaderReadsTheShippedPackageToCompletion) {
+  const fs::path previous = Engine::Application::ResourcesPath();
+  Engine::Application::SetResourcesPath(ShippedResources);
+  Tarn::Instance().Clear();
+  MainThreadSynchronizationContext::Instance().Initialize();
+  std::vector<std::string> events;
+  Engine::Log::Capture capture;
+  {
+    GameDocumentLoader loader;
+    EXPECT_FALSE(PackageLocalizationTable::GetText("Login_LoadingTable").empty());
+    loader.OnProgressEvent = [&events](float percent) {
+      events.push_back(std::to_string(percent).substr(0, 3));
+    };
+    loader.OnFinishedEvent = [&events] { events.push_back("finished"); };
+    loader.MarkNeedReload();
+    loader.Initialize();
+    Engine::WorkerPool::Shared().WaitIdle();
+    MainThreadSynchronizationContext::Instance().Update();
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"0.5", "0.6", "0.7", "1.0", "finished"}));
+  for (const auto& line : capture.Lines()) {
+    EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
+  }
+  for (const auto& document : GameDocumentLoader::Documents()) {
+    EXPECT_GT(document.table->GetEntryCount(), 0) << document.name;
+    document.table->Clear();
+  }
+  PackageLocalizationTable::instance().Clear();
+  Tarn::Instance().Clear();
+  Engine::Application::SetResourcesPath(previous);
 }
 
 } // namespace
