@@ -29,7 +29,8 @@ public:
   size_t RootCount() const { return mRoots.size(); }
   GameObject* GetRoot(size_t index) const { return index < mRoots.size() ? mRoots[index].get() : nullptr; }
   // The first object (depth first, roots in order) with this name, or at this path of names
-  // from a root ("Canvas/BattleUi/Log"); objects being destroyed are skipped. Null when none.
+  // from a root ("Canvas/BattleUi/Log"); inactive objects are found too, objects being
+  // destroyed are not. Null when none.
   GameObject* Find(std::string_view nameOrPath) const;
 
   // The frame's passes. Start runs for components added before this frame began and

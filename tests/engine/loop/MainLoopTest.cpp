@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <stdexcept>
 
 using Engine::Application;
@@ -153,25 +152,28 @@ TEST_F(MainLoopTest, RealClockScalesDeltaTimeButNotRealTimeAndHonoursTheFrameRat
   Time::SetTimeScale(0.5F);
   MainLoop loop(MainLoop::Clock::Real);
   ASSERT_FALSE(Time::IsVirtualClock());
-  std::vector<std::pair<float, float>> deltas;
-  loop.AddHook(Phase::Update, [&] { deltas.emplace_back(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
-  const auto wallStart = std::chrono::steady_clock::now();
-  const double realStart = Time::RealtimeSinceStartup();
+  struct Sample {
+    float delta, unscaled;
+    double realtime, gameTime;
+  };
+  std::vector<Sample> samples;
+  loop.AddHook(Phase::Update, [&] {
+    samples.push_back(
+        {Time::DeltaTime(), Time::UnscaledDeltaTime(), Time::RealtimeSinceStartup(), Time::GameTime()});
+  });
   loop.RunFrames(6);
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  const double real = Time::RealtimeSinceStartup() - realStart;
+  ASSERT_EQ(samples.size(), 6U);
 
-  EXPECT_GE(wall, 0.05 * 0.99) << "six frames at 100 per second take at least 50 ms";
-  EXPECT_NEAR(real, wall, 0.01) << "real time is not scaled";
   double unscaledSum = 0.0;
-  for (size_t i = 0; i < deltas.size(); ++i) {
-    EXPECT_FLOAT_EQ(deltas[i].first, deltas[i].second * 0.5F) << "frame " << i;
-    if (i > 0) {
-      EXPECT_GE(deltas[i].second, 0.0099F) << "frame " << i;
-      unscaledSum += deltas[i].second;
-    }
+  for (size_t i = 1; i < samples.size(); ++i) {
+    EXPECT_FLOAT_EQ(samples[i].delta, samples[i].unscaled * 0.5F) << "frame " << i;
+    EXPECT_GE(samples[i].unscaled, 0.0099F) << "frames are paced to 100 per second";
+    EXPECT_NEAR(samples[i].gameTime - samples[i - 1].gameTime, samples[i].delta, 1e-6);
+    unscaledSum += samples[i].unscaled;
   }
-  EXPECT_NEAR(unscaledSum, real, 0.012);
+  const double realElapsed = samples.back().realtime - samples.front().realtime;
+  EXPECT_GE(realElapsed, 5 * 0.0099) << "real time runs at full speed under a time scale of 0.5";
+  EXPECT_NEAR(realElapsed, unscaledSum, 0.005) << "frame lengths add up to the real time between them";
 }
 
 TEST_F(MainLoopTest, RunUntilQuitReturnsTheExitCode) {
