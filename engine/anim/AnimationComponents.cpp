@@ -59,15 +59,10 @@ void ReadAnimator(Animator& animator, const nlohmann::json& fields, PrefabContex
   const std::string rendererPath = PrefabFields::Text(fields, "renderer");
   if (!rendererPath.empty()) {
     Handle<Animator> handle = &animator;
-    Handle<GameObject> object = &context.Object();
-    Handle<GameObject> root = &context.Root();
-    context.Defer([handle, object, root, path = rendererPath, prefabName = context.PrefabName()]() {
-      Animator* target = handle.Get();
-      if (target == nullptr || !object || !root)
-        return;
-      std::vector<std::function<void()>> unused;
-      PrefabContext later(*root, *object, prefabName, unused);
-      target->SetRenderer(later.FindComponent<SpriteRenderer>(path));
+    PrefabContext* binder = &context; // lives until the deferred bindings have run
+    context.Defer([handle, binder, path = rendererPath]() {
+      if (Animator* target = handle.Get())
+        target->SetRenderer(binder->FindComponent<SpriteRenderer>(path));
     });
   }
 }

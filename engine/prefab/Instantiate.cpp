@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabRegistry.h"
 
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -44,6 +45,9 @@ GameObject* Instantiate(const Prefab& prefab, GameObject* parent, Scene* scene) 
   BuildObjects(*scene, rootNode, root, built);
 
   std::vector<std::function<void()>> deferred;
+  // Contexts stay alive (at fixed addresses) until the deferred bindings have run, so a
+  // binding may use the context its component was read with.
+  std::deque<PrefabContext> contexts;
   for (const auto& [object, node] : built) {
     for (const auto& component : node->components) {
       const PrefabFactory* factory = PrefabRegistry::Find(component.type);
@@ -54,7 +58,7 @@ GameObject* Instantiate(const Prefab& prefab, GameObject* parent, Scene* scene) 
             prefab.SourceName(), object->Name(), component.type);
         continue;
       }
-      PrefabContext context(*root, *object, prefab.SourceName(), deferred);
+      PrefabContext& context = contexts.emplace_back(*root, *object, prefab.SourceName(), deferred);
       (*factory)(*object, component.fields, context);
     }
   }

@@ -38,7 +38,8 @@ public:
     return component;
   }
   // Runs `bind` after every object and component of the copy exists (and before any of
-  // them wakes), so fields can point at objects authored later in the file.
+  // them wakes), so fields can point at objects authored later in the file. The context
+  // itself lives until the bindings have run, so `bind` may use it.
   void Defer(std::function<void()> bind) { mDeferred.push_back(std::move(bind)); }
 
 private:
