@@ -4,6 +4,4 @@
 #include "game/Package/DataTable/DataTable.h"
 
 // The bullets that plain attacks and skills fire.
-class BulletTable : public DataTable<BulletTable, BulletTableEntry> {
-public:
-};
+class BulletTable : public DataTable<BulletTable, BulletTableEntry> {};

@@ -4,6 +4,4 @@
 #include "game/Package/DataTable/DataTable.h"
 
 // The visual effects, by key.
-class EffectTable : public DataTable<EffectTable, EffectTableEntry> {
-public:
-};
+class EffectTable : public DataTable<EffectTable, EffectTableEntry> {};

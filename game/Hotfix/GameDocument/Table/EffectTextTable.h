@@ -4,6 +4,4 @@
 #include "game/Package/DataTable/DataTable.h"
 
 // The floating-text templates, by key.
-class EffectTextTable : public DataTable<EffectTextTable, EffectTextTableEntry> {
-public:
-};
+class EffectTextTable : public DataTable<EffectTextTable, EffectTextTableEntry> {};

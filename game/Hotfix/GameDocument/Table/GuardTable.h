@@ -4,6 +4,4 @@
 #include "game/Package/DataTable/DataTable.h"
 
 // The guards that scene maps place.
-class GuardTable : public DataTable<GuardTable, GuardTableEntry> {
-public:
-};
+class GuardTable : public DataTable<GuardTable, GuardTableEntry> {};

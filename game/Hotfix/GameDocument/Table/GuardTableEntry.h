@@ -29,7 +29,7 @@ public:
   std::string name;            // display name
   int32_t modelId = 0;         // Model id
   int32_t level = 0;           // guard level
-  int32_t perceptionLevel = 0; // perception level (a byte) (read as a byte, 0 to 255)
+  int32_t perceptionLevel = 0; // perception level (read as a byte, 0 to 255)
   float attackInterval = 0;    // seconds per blow
   int32_t attackDistance = 0;  // cells
   int32_t viewDistance = 0;    // cells

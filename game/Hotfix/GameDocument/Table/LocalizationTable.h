@@ -4,6 +4,4 @@
 #include "game/Package/DataTable/DataTable.h"
 
 // The game texts, by text id.
-class LocalizationTable : public DataTable<LocalizationTable, LocalizationTableEntry> {
-public:
-};
+class LocalizationTable : public DataTable<LocalizationTable, LocalizationTableEntry> {};

@@ -33,7 +33,7 @@ public:
   int32_t id = 0;              // base minion id (a multiple of IdStep) plus the level
   std::string name;            // display name
   int32_t modelId = 0;         // Model id
-  int32_t perceptionLevel = 0; // perception level (a byte) (read as a byte, 0 to 255)
+  int32_t perceptionLevel = 0; // perception level (read as a byte, 0 to 255)
   float moveInterval = 0;      // seconds per step
   float attackInterval = 0;    // seconds per blow
   int32_t attackDistance = 0;  // cells

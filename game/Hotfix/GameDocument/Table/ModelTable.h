@@ -4,6 +4,4 @@
 #include "game/Package/DataTable/DataTable.h"
 
 // The model assets of actors.
-class ModelTable : public DataTable<ModelTable, ModelTableEntry> {
-public:
-};
+class ModelTable : public DataTable<ModelTable, ModelTableEntry> {};

@@ -4,6 +4,4 @@
 #include "game/Package/DataTable/DataTable.h"
 
 // The monsters.
-class MonsterTable : public DataTable<MonsterTable, MonsterTableEntry> {
-public:
-};
+class MonsterTable : public DataTable<MonsterTable, MonsterTableEntry> {};

@@ -38,21 +38,21 @@ enum class MonsterTableHeader : size_t {
 // One row of the Monster document.
 class MonsterTableEntry : public DataTableEntry {
 public:
-  int32_t id = 0;                                      // monster id
-  std::string name;                                    // display name
-  int32_t modelId = 0;                                 // Model id
-  int32_t level = 0;                                   // monster level
-  int32_t perceptionLevel = 0;                         // perception level (a byte) (read as a byte, 0 to 255)
-  float moveInterval = 0;                              // seconds per step
-  float attackInterval = 0;                            // seconds per blow
-  int32_t attackDistance = 0;                          // cells
-  int32_t viewDistance = 0;                            // cells
-  int32_t chaseDistance = 0;                           // cells
-  uint8_t creatureType = 0;                            // creature kind
-  uint8_t elementType = 0;                             // ElementType
-  std::string property;                                // property id/value pairs, groups at '|'
-  int32_t bulletId = 0;                                // Bullet id of its ranged attack
-  std::optional<std::vector<TypeItemData>> fixedAward; // awards of every kill (null for an empty cell)
+  int32_t id = 0;                                         // monster id
+  std::string name;                                       // display name
+  int32_t modelId = 0;                                    // Model id
+  int32_t level = 0;                                      // monster level
+  int32_t perceptionLevel = 0;                            // perception level (read as a byte, 0 to 255)
+  float moveInterval = 0;                                 // seconds per step
+  float attackInterval = 0;                               // seconds per blow
+  int32_t attackDistance = 0;                             // cells
+  int32_t viewDistance = 0;                               // cells
+  int32_t chaseDistance = 0;                              // cells
+  uint8_t creatureType = 0;                               // creature kind
+  uint8_t elementType = 0;                                // ElementType
+  std::string property;                                   // property id/value pairs, groups at '|'
+  int32_t bulletId = 0;                                   // Bullet id of its ranged attack
+  std::optional<std::vector<TypeItemData>> fixedAward;    // awards of every kill (null for an empty cell)
   std::optional<std::vector<RandomItemData>> randomAward; // awards by chance (null for an empty cell)
   int32_t killCost = 0;                                   // stamina spent by a kill
   std::optional<std::vector<int32_t>> skillArray;         // skill row ids (null for an empty cell)

@@ -4,6 +4,4 @@
 #include "game/Package/DataTable/DataTable.h"
 
 // The non-player characters.
-class NpcTable : public DataTable<NpcTable, NpcTableEntry> {
-public:
-};
+class NpcTable : public DataTable<NpcTable, NpcTableEntry> {};

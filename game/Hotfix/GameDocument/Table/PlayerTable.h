@@ -4,6 +4,4 @@
 #include "game/Package/DataTable/DataTable.h"
 
 // The player levels.
-class PlayerTable : public DataTable<PlayerTable, PlayerTableEntry> {
-public:
-};
+class PlayerTable : public DataTable<PlayerTable, PlayerTableEntry> {};

@@ -4,6 +4,4 @@
 #include "game/Package/DataTable/DataTable.h"
 
 // The scenes.
-class SceneTable : public DataTable<SceneTable, SceneTableEntry> {
-public:
-};
+class SceneTable : public DataTable<SceneTable, SceneTableEntry> {};

@@ -4,6 +4,4 @@
 #include "game/Package/DataTable/DataTable.h"
 
 // The triggers of passive skills.
-class SkillTriggerTable : public DataTable<SkillTriggerTable, SkillTriggerTableEntry> {
-public:
-};
+class SkillTriggerTable : public DataTable<SkillTriggerTable, SkillTriggerTableEntry> {};

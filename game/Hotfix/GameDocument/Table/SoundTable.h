@@ -4,6 +4,4 @@
 #include "game/Package/DataTable/DataTable.h"
 
 // The sounds and music, by key.
-class SoundTable : public DataTable<SoundTable, SoundTableEntry> {
-public:
-};
+class SoundTable : public DataTable<SoundTable, SoundTableEntry> {};

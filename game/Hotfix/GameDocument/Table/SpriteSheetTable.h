@@ -4,6 +4,4 @@
 #include "game/Package/DataTable/DataTable.h"
 
 // The sprite atlases, by name.
-class SpriteSheetTable : public DataTable<SpriteSheetTable, SpriteSheetTableEntry> {
-public:
-};
+class SpriteSheetTable : public DataTable<SpriteSheetTable, SpriteSheetTableEntry> {};

@@ -4,6 +4,4 @@
 #include "game/Package/DataTable/DataTable.h"
 
 // The journeys of the transfer screen, keyed by destination scene.
-class TransferTable : public DataTable<TransferTable, TransferTableEntry> {
-public:
-};
+class TransferTable : public DataTable<TransferTable, TransferTableEntry> {};

@@ -4,6 +4,4 @@
 #include "game/Package/DataTable/DataTable.h"
 
 // The attribute upgrade levels.
-class UpgradeTable : public DataTable<UpgradeTable, UpgradeTableEntry> {
-public:
-};
+class UpgradeTable : public DataTable<UpgradeTable, UpgradeTableEntry> {};

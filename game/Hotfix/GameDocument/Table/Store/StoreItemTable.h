@@ -4,6 +4,4 @@
 #include "game/Package/DataTable/DataTable.h"
 
 // The goods of the store.
-class StoreItemTable : public DataTable<StoreItemTable, StoreItemTableEntry> {
-public:
-};
+class StoreItemTable : public DataTable<StoreItemTable, StoreItemTableEntry> {};

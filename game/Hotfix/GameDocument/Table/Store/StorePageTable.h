@@ -4,6 +4,4 @@
 #include "game/Package/DataTable/DataTable.h"
 
 // The store pages.
-class StorePageTable : public DataTable<StorePageTable, StorePageTableEntry> {
-public:
-};
+class StorePageTable : public DataTable<StorePageTable, StorePageTableEntry> {};
