@@ -44,11 +44,11 @@ int GameRunner::Run() {
     Engine::Random::Seed(*mOptions.seed);
   }
   if (!mOptions.headless) {
-    if (!HasDisplay()) {
-      Engine::Log::Info("No display: running headless instead of opening a window");
-    } else {
+    if (HasDisplay()) {
       return RunWindow();
     }
+    Engine::Log::Info("No display: running headless instead of opening a window");
+    mOptions.headless = true;
   }
   return RunHeadless();
 }
@@ -98,9 +98,10 @@ void GameRunner::WatchStartUp(Engine::MainLoop& loop) {
     if (gameMain == nullptr) {
       return;
     }
-    if (gameMain->GetConfigState() == GameMain::ConfigState::Failed &&
+    if (mOptions.headless && gameMain->GetConfigState() == GameMain::ConfigState::Failed &&
         !Engine::Application::IsQuitRequested()) {
-      // Start-up goes no further without its configuration.
+      // Start-up goes no further without its configuration: a headless run ends here, a window
+      // stays on its first screen and shows the failure.
       Engine::Application::Quit(1);
     }
     if (mOptions.autoplay && gameMain->GetConfigState() == GameMain::ConfigState::Loaded) {
@@ -143,9 +144,11 @@ int GameRunner::RunWindow() {
   Engine::Window window("Tarn");
   if (!window.IsOpen()) {
     Engine::Log::Info("No renderer for a window: running headless instead");
+    mOptions.headless = true;
     return RunHeadless();
   }
   Engine::Graphics::SetBackend(window.Backend());
+  int exitCode = 0;
   {
     Engine::MainLoop loop(Engine::MainLoop::Clock::Real);
     // Input takes the window's events (closing it quits) and hands them on to the window.
@@ -157,9 +160,12 @@ int GameRunner::RunWindow() {
     loop.AddHook(Engine::Phase::LateUpdate, [this] {
       // A status line until the start-up screens draw their own.
       const GameMain* gameMain = mGameMain.Get();
-      const bool loaded = gameMain != nullptr && gameMain->GetConfigState() == GameMain::ConfigState::Loaded;
-      Engine::Graphics::DrawText(loaded ? "配置已加载" : "正在加载配置…", {40.0F, 40.0F}, 36,
-                                 Engine::Color{1.0F, 1.0F, 1.0F, 1.0F});
+      const GameMain::ConfigState state =
+          gameMain != nullptr ? gameMain->GetConfigState() : GameMain::ConfigState::NotRequested;
+      const char* status = state == GameMain::ConfigState::Loaded   ? "配置已加载"
+                           : state == GameMain::ConfigState::Failed ? "配置加载失败"
+                                                                    : "正在加载配置…";
+      Engine::Graphics::DrawText(status, {40.0F, 40.0F}, 36, Engine::Color{1.0F, 1.0F, 1.0F, 1.0F});
     });
     Engine::Graphics::AttachToLoop(loop);
     BuildStartScene(loop);
@@ -168,11 +174,12 @@ int GameRunner::RunWindow() {
     } else {
       loop.RunUntilQuit();
     }
+    exitCode = Report(false); // while the start scene still exists
     Engine::Input::RemoveEventListener(windowEvents);
     Engine::Input::SetNormalizedToScreen(nullptr);
   }
   Engine::Graphics::SetBackend(nullptr);
-  return Report(false);
+  return exitCode;
 }
 
 int GameRunner::Report(bool printSummary) const {
