@@ -2,6 +2,7 @@
 
 #include "app/tools/contentcheck/core/CellReader.h"
 #include "app/tools/contentcheck/core/GameIds.h"
+#include "app/tools/contentcheck/core/PrefabRules.h"
 
 #include <fmt/format.h>
 
@@ -88,6 +89,25 @@ void ArtRules::Run() {
   CheckFiles("Scene", 4, ".json", false);
   if (!Exists("Prefab/Misc/FocusTarget.json"))
     mReport.Warning("Prefab/Misc/FocusTarget", "the focus marker is missing");
+  CheckPrefabContents();
+}
+
+void ArtRules::CheckPrefabContents() {
+  PrefabRules prefabs(mRoot, mReport);
+  struct Source {
+    const char* document;
+    int column;
+    const char* controller; // the pooled component whose id is the table id
+  };
+  for (const Source& source :
+       {Source{"Model", 1, "ModelController"}, Source{"Bullet", 1, "BulletController"},
+        Source{"Effect", 2, ""}, Source{"EffectText", 1, ""}, Source{"Scene", 4, ""}}) {
+    for (const ContentRow& row : mSet.Get(source.document).Rows()) {
+      prefabs.Check(row.Cell(static_cast<size_t>(source.column)), source.controller,
+                    CellReader::ParseInt(row.Key()).value_or(-1));
+    }
+  }
+  prefabs.Check("Prefab/Misc/FocusTarget", "", 0);
 }
 
 bool ArtRules::Exists(const std::string& path) const {

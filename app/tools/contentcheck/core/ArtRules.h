@@ -22,6 +22,7 @@ public:
 
 private:
   void CheckModel(const ContentDocument& models, const ContentRow& row);
+  void CheckPrefabContents();
   void CheckFiles(const char* document, int column, const char* extension, bool required);
   bool Exists(const std::string& path) const;
 

@@ -258,16 +258,17 @@ TEST(ArtRules, ModelThatNeverRaisesItsBlowIsReported) {
   const fs::path generated = copy.Root() / "generated";
   // A model prefab whose animator has the given states; "Attack" states play a clip that raises
   // "AttackEnd" and, when withBlow, the blow "Attack".
-  auto model = [](bool withBlow, std::initializer_list<const char*> states) {
-    using nlohmann::json;
+  using nlohmann::json;
+  auto model = [](int id, bool withBlow, std::initializer_list<const char*> states) {
     json attack = json::object();
     attack["name"] = "Attack_Right";
+    attack["atlas"] = "Atlas/Fixture";
     attack["frames"] = json::array({"a0", "a1"});
     attack["events"] = json::array();
     if (withBlow)
       attack["events"].push_back(json::object({{"frame", 1}, {"channel", "frame"}, {"parameter", "Attack"}}));
     attack["events"].push_back(json::object({{"frame", 2}, {"channel", "end"}, {"parameter", "AttackEnd"}}));
-    json idle = json::object({{"name", "Idle"}, {"frames", json::array({"i0"})}});
+    json idle = json::object({{"name", "Idle"}, {"atlas", "Atlas/Fixture"}, {"frames", json::array({"i0"})}});
     json fields = json::object({{"clips", json::array({attack, idle})}, {"states", json::array()}});
     for (const char* state : states) {
       for (int facing = 0; facing < 8; ++facing) {
@@ -277,12 +278,19 @@ TEST(ArtRules, ModelThatNeverRaisesItsBlowIsReported) {
       }
     }
     json animator = json::object({{"type", "Animator"}, {"fields", fields}});
-    json body = json::object({{"name", "Body"}, {"components", json::array({animator})}});
+    json controller = json::object({{"type", "ModelController"}, {"fields", json::object({{"id", id}})}});
+    json body = json::object({{"name", "Body"}, {"components", json::array({animator, controller})}});
     return json::object({{"name", "model"}, {"children", json::array({body})}});
   };
-  WriteFile(generated / "Prefab/Model/54001.json", model(true, {"Idle"}).dump());
-  WriteFile(generated / "Prefab/Model/53001.json", model(false, {"Idle", "Attack"}).dump());
-  WriteFile(generated / "Prefab/Model/53002.json", model(true, {"Idle"}).dump());
+  WriteFile(
+      generated / "Atlas/Fixture.json",
+      json::object({{"frames", json::array({json::object({{"name", "a0"}}), json::object({{"name", "a1"}}),
+                                            json::object({{"name", "i0"}})})}})
+          .dump());
+  WriteFile(generated / "Atlas/Fixture.png", "");
+  WriteFile(generated / "Prefab/Model/54001.json", model(54001, true, {"Idle"}).dump());
+  WriteFile(generated / "Prefab/Model/53001.json", model(53001, false, {"Idle", "Attack"}).dump());
+  WriteFile(generated / "Prefab/Model/53002.json", model(53002, true, {"Idle"}).dump());
   const ContentReport report = ContentChecker::Run({copy.Resources(), generated});
   EXPECT_FALSE(report.HasError("54001.json")) << Describe(report);
   EXPECT_TRUE(report.HasError("state \"Attack3\" (clip \"Attack_Right\") never raises \"Attack\""))
@@ -290,4 +298,37 @@ TEST(ArtRules, ModelThatNeverRaisesItsBlowIsReported) {
   EXPECT_TRUE(report.HasError("53002.json")) << Describe(report);
   EXPECT_TRUE(report.HasError("lacks the state \"Attack0\"")) << Describe(report);
   EXPECT_TRUE(report.HasError("\"Prefab/Model/50000.json\" is missing")) << Describe(report);
+}
+
+TEST(ArtRules, PrefabFramesClipsAndIdsResolve) {
+  using nlohmann::json;
+  ContentCopy copy;
+  const fs::path generated = copy.Root() / "generated";
+  WriteFile(generated / "Atlas/Test.json",
+            json::object({{"frames", json::array({json::object({{"name", "B0"}})})}}).dump());
+  WriteFile(generated / "Atlas/Test.png", "");
+  json renderer =
+      json::object({{"type", "SpriteRenderer"}, {"fields", {{"atlas", "Atlas/Test"}, {"sprite", "B0"}}}});
+  json clip = json::object({{"name", "Fly"}, {"frames", json::array({"B0", "B9"})}});
+  json animator = json::object(
+      {{"type", "Animator"},
+       {"fields",
+        json::object({{"clips", json::array({clip})},
+                      {"states", json::array({json::object({{"name", "Play"}, {"clip", "Fly"}}),
+                                              json::object({{"name", "Burst"}, {"clip", "Pop"}})})}})}});
+  json controller = json::object({{"type", "BulletController"}, {"fields", {{"id", 201}}}});
+  json particles = json::object(
+      {{"type", "ParticleSystem"}, {"fields", {{"atlas", "Atlas/Gone"}, {"sprites", {"Soft"}}}}});
+  WriteFile(generated / "Prefab/Bullet/200.json",
+            json::object({{"name", "200"},
+                          {"components", json::array({renderer, animator, controller})},
+                          {"children", json::array({json::object(
+                                           {{"name", "Trail"}, {"components", json::array({particles})}})})}})
+                .dump());
+  const ContentReport report = ContentChecker::Run({copy.Resources(), generated});
+  EXPECT_TRUE(report.HasError("the atlas \"Atlas/Test\" has no frame \"B9\"")) << Describe(report);
+  EXPECT_FALSE(report.HasError("no frame \"B0\"")) << Describe(report);
+  EXPECT_TRUE(report.HasError("plays the clip \"Pop\", which the animator lacks")) << Describe(report);
+  EXPECT_TRUE(report.HasError("no BulletController with the id 200")) << Describe(report);
+  EXPECT_TRUE(report.HasError("the atlas \"Atlas/Gone\" it draws from is missing")) << Describe(report);
 }
