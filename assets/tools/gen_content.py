@@ -118,6 +118,9 @@ MONSTERS = [
 ]
 
 
+SHARP_SENSES = {2002, 4003}  # bats and liches: perception 1 sees through a hide of level 1
+
+
 def band_of(monster_id):
     return monster_id // 1000  # 1 … 4, also the hunting scene id
 
@@ -157,7 +160,8 @@ def monster_rows():
         if elite:
             drops += [(0.5, NORMAL, DIAMOND, 2 * band), (0.15, EQUIPMENT, 299 + band, 1)]
         kill_cost = (1 if band <= 2 else 2) + (1 if elite else 0)
-        rows.append(cells(mid, name, model, level, 0, move_iv, attack_iv, 4 if ranged else 1,
+        perception = 1 if mid in SHARP_SENSES else 0
+        rows.append(cells(mid, name, model, level, perception, move_iv, attack_iv, 4 if ranged else 1,
                           7 if elite else 6, 10, creature, element, props(pairs), bullet, fixed,
                           randoms(drops), kill_cost, "", attack_snd, hit_snd, die_snd))
     return rows
