@@ -511,7 +511,7 @@ ERROR_CODES = [
 
 DIALOGUES = {  # conversation id (npc id × 100; 100 is the welcome): sentences (name on the right?, name, portrait, text)
     100: [(0, "传送师莉娅", "Icon/Portrait/54001", "醒醒，见习法师！你终于到艾林镇了。"),
-          (1, "你", "Icon/Portrait/50000", "这里就是艾林镇？镇外好像很不太平。"),
+          (1, "你", "Icon/Portrait/50000", "这里就是艾林镇？镇外好像不太平。"),
           (0, "传送师莉娅", "Icon/Portrait/54001", "怪物一天比一天多。先去和村长老贝聊聊，再从东边的大路出发吧。"),
           (0, "传送师莉娅", "Icon/Portrait/54001", "想去远一点的地方，随时来找我，我可以把你传送过去。")],
     10100: [(0, "村长老贝", "Icon/Portrait/54002", "年轻的法师，欢迎来到艾林镇！最近镇外的怪物越来越多了。"),
