@@ -110,6 +110,22 @@ void ArtRules::CheckPrefabContents() {
   prefabs.Check("Prefab/Misc/FocusTarget", "", 0);
 }
 
+bool ArtRules::LooksLike(const std::string& path, const std::string& extension) const {
+  // The file's signature: a PNG image, a RIFF WAVE sound, or JSON text.
+  std::ifstream file(mRoot / path, std::ios::binary);
+  if (extension == ".json") {
+    return !nlohmann::json::parse(file, nullptr, false).is_discarded();
+  }
+  char head[12] = {};
+  file.read(head, sizeof(head));
+  const std::string_view bytes(head, static_cast<size_t>(file.gcount()));
+  if (extension == ".png")
+    return bytes.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8);
+  if (extension == ".wav")
+    return bytes.size() == 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE";
+  return true;
+}
+
 bool ArtRules::Exists(const std::string& path) const {
   return std::filesystem::exists(mRoot / path);
 }
@@ -120,8 +136,14 @@ void ArtRules::CheckFiles(const char* document, int column, const char* extensio
   for (const ContentRow& row : table.Rows()) {
     const std::string& asset = row.Cell(static_cast<size_t>(column));
     const std::string path = asset + extension;
-    if (asset.empty() || Exists(path) || !reported.insert(path).second)
+    if (asset.empty() || !reported.insert(path).second)
       continue;
+    if (Exists(path)) {
+      if (!LooksLike(path, extension))
+        mReport.Error(table.Where(row, column), fmt::format("the generated \"{}\" is not a readable {} file",
+                                                            path, std::string(extension).substr(1)));
+      continue;
+    }
     // Each generator writes its own top folder (Sound/, Prefab/, Atlas/ …): one that has not run
     // yet in this build is reported once instead of failing every row.
     const std::string folder = asset.substr(0, asset.find('/'));

@@ -25,6 +25,7 @@ private:
   void CheckPrefabContents();
   void CheckFiles(const char* document, int column, const char* extension, bool required);
   bool Exists(const std::string& path) const;
+  bool LooksLike(const std::string& path, const std::string& extension) const;
 
   const ContentSet& mSet;
   std::filesystem::path mRoot;

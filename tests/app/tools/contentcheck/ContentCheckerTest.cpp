@@ -18,6 +18,7 @@ using ContentCheck::ContentReport;
 namespace {
 
 const fs::path ShippedResources = fs::path(TARN_SOURCE_DIR) / "assets" / "Resources";
+const std::string PngSignature("\x89PNG\r\n\x1a\n", 8);
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -287,7 +288,7 @@ TEST(ArtRules, ModelThatNeverRaisesItsBlowIsReported) {
       json::object({{"frames", json::array({json::object({{"name", "a0"}}), json::object({{"name", "a1"}}),
                                             json::object({{"name", "i0"}})})}})
           .dump());
-  WriteFile(generated / "Atlas/Fixture.png", "");
+  WriteFile(generated / "Atlas/Fixture.png", PngSignature);
   WriteFile(generated / "Prefab/Model/54001.json", model(54001, true, {"Idle"}).dump());
   WriteFile(generated / "Prefab/Model/53001.json", model(53001, false, {"Idle", "Attack"}).dump());
   WriteFile(generated / "Prefab/Model/53002.json", model(53002, true, {"Idle"}).dump());
@@ -306,7 +307,7 @@ TEST(ArtRules, PrefabFramesClipsAndIdsResolve) {
   const fs::path generated = copy.Root() / "generated";
   WriteFile(generated / "Atlas/Test.json",
             json::object({{"frames", json::array({json::object({{"name", "B0"}})})}}).dump());
-  WriteFile(generated / "Atlas/Test.png", "");
+  WriteFile(generated / "Atlas/Test.png", PngSignature);
   json renderer =
       json::object({{"type", "SpriteRenderer"}, {"fields", {{"atlas", "Atlas/Test"}, {"sprite", "B0"}}}});
   json clip = json::object({{"name", "Fly"}, {"frames", json::array({"B0", "B9"})}});
@@ -331,4 +332,23 @@ TEST(ArtRules, PrefabFramesClipsAndIdsResolve) {
   EXPECT_TRUE(report.HasError("plays the clip \"Pop\", which the animator lacks")) << Describe(report);
   EXPECT_TRUE(report.HasError("no BulletController with the id 200")) << Describe(report);
   EXPECT_TRUE(report.HasError("the atlas \"Atlas/Gone\" it draws from is missing")) << Describe(report);
+}
+
+TEST(ArtRules, GeneratedFilesAreWhatTheirNamesSay) {
+  ContentCopy copy;
+  const fs::path generated = copy.Root() / "generated";
+  WriteFile(generated / "Sound/Close.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16));
+  WriteFile(generated / "Sound/Button.wav", "not a sound");
+  WriteFile(generated / "Atlas/Icon.png", PngSignature);
+  WriteFile(generated / "Atlas/Ui.png", "GIF89a");
+  WriteFile(generated / "Atlas/Icon.json", "{\"frames\": [");
+  const ContentReport report = ContentChecker::Run({copy.Resources(), generated});
+  EXPECT_FALSE(report.HasError("\"Sound/Close.wav\"")) << Describe(report);
+  EXPECT_TRUE(report.HasError("the generated \"Sound/Button.wav\" is not a readable wav file"))
+      << Describe(report);
+  EXPECT_FALSE(report.HasError("\"Atlas/Icon.png\"")) << Describe(report);
+  EXPECT_TRUE(report.HasError("the generated \"Atlas/Ui.png\" is not a readable png file"))
+      << Describe(report);
+  EXPECT_TRUE(report.HasError("the generated \"Atlas/Icon.json\" is not a readable json file"))
+      << Describe(report);
 }
