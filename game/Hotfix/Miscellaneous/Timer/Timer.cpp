@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+Timer::~Timer() {
+  for (const std::shared_ptr<TimerTask>& task : mTaskList) {
+    task->mInTimerList = false;
+    task->mTimer = nullptr;
+  }
+}
+
 std::shared_ptr<RealtimeTimerTask> Timer::CreateRealtimeTask(float delay, int32_t count, float interval,
                                                              std::function<void()> callbackAction) {
   auto task = std::make_shared<RealtimeTimerTask>(delay, count, interval, std::move(callbackAction));

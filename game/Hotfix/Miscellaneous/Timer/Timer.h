@@ -16,6 +16,8 @@
 class Timer : public Singleton<Timer> {
 public:
   Timer() = default;
+  // The tasks still held by their callers forget the timer, so ending them later is harmless.
+  ~Timer();
 
   std::shared_ptr<RealtimeTimerTask> CreateRealtimeTask(float delay, int32_t count, float interval,
                                                         std::function<void()> callbackAction);

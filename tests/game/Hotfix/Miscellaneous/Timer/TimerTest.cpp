@@ -159,6 +159,16 @@ TEST_F(TimerTest, RecycleTakesATaskOutAndIgnoresNullAndStrangers) {
   EXPECT_EQ(runs, 0);
 }
 
+TEST_F(TimerTest, TaskOutlivingItsTimerCanStillBeEnded) {
+  std::shared_ptr<RealtimeTimerTask> task;
+  {
+    Timer local;
+    task = local.CreateRealtimeTask(0.0F, -1, 1.0F, nullptr);
+  }
+  EXPECT_FALSE(task->IsRunning());
+  task->DoEnd(); // no timer to reach any more: nothing happens
+}
+
 TEST_F(TimerTest, EmptyCallbackStillCountsItsRuns) {
   std::shared_ptr<RealtimeTimerTask> task = timer.CreateRealtimeTask(0.0F, 2, 0.0F, nullptr);
   Frames(3, 0.25);
