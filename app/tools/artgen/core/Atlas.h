@@ -21,7 +21,8 @@ struct AtlasSprite {
   std::array<double, 2> pivot{0.5, 0.5}; // fraction of the size, from the bottom-left corner
   std::array<int, 4> border{0, 0, 0, 0}; // left, bottom, right, top pixels kept unscaled when sliced
   DrawSprite draw;
-  int x = 0; // placed by Pack
+  bool trim = false; // cut away the transparent margin (the pivot stays on the same pixel)
+  int x = 0;         // placed by Pack
   int y = 0;
 };
 
@@ -44,7 +45,11 @@ public:
   const std::vector<AtlasSprite>& Sprites() const { return mSprites; }
 
 private:
+  // Draws every sprite into its own surface and trims those that ask for it.
+  void Render();
+
   std::string mName;
+  std::vector<cairo_surface_t*> mSurfaces; // one per sprite while writing
   std::vector<AtlasSprite> mSprites;
   int mWidth = 0;
   int mHeight = 0;

@@ -170,7 +170,7 @@ void DrawHead(cairo_t* cr, const ModelLook& look, const ViewAxes& axes, double c
     FilledEllipse(cr, cx - axes.side * 0.1 * r, cy - 0.05 * r, r * 1.25, r * 1.22, look.primary.Shade(-0.1),
                   2);
   }
-  FilledEllipse(cr, cx, cy, r, r, back && look.head != "none" ? hair : look.skin, 2);
+  FilledEllipse(cr, cx, cy, r, r, back && look.head != "none" && look.head != "horns" ? hair : look.skin, 2);
   if (look.head == "hair" || look.head == "crown") {
     hair.Use(cr);
     cairo_new_path(cr);

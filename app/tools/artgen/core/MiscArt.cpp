@@ -625,7 +625,8 @@ bool BuildEffects(const Catalog& catalog, const Looks& looks, const std::filesys
                  {0, 0, 0, 0},
                  [look, frame, frames](cairo_t* cr, int w, int h) {
                    DrawEffectFrame(cr, look, w, h, frame, frames);
-                 }});
+                 },
+                 true});
     const Rgba& c = look.color;
     json particles;
     if (look.style == "heal")

@@ -57,7 +57,8 @@ nlohmann::json BuildModel(int modelId, const ModelRef& ref, const ModelLook& loo
                    {0, 0, 0, 0},
                    [look, view, pose](cairo_t* cr, int w, int h) {
                      DrawModel(cr, look, view, pose, w / 2.0, h * (1 - ModelPivotY()));
-                   }});
+                   },
+                   true});
       }
       nlohmann::json events = nlohmann::json::array();
       for (const auto& e : spec->events)
