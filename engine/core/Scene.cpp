@@ -113,10 +113,18 @@ void Scene::QueueDestroy(Component& component) {
   mPendingComponents.emplace_back(&component);
 }
 
+void Scene::BeginFrame() {
+  mStartBoundary = mStartQueue.size();
+}
+
 void Scene::RunStart() {
-  // Only the components queued before this pass: ones added by a Start wait for the next frame.
-  std::vector<Handle<Component>> queue;
-  queue.swap(mStartQueue);
+  // Only the components queued before this frame began (or, without BeginFrame, before this
+  // pass): ones added during the frame, by a hook or by a Start, wait for the next frame.
+  const size_t ready = std::min(mStartBoundary.value_or(mStartQueue.size()), mStartQueue.size());
+  mStartBoundary.reset();
+  std::vector<Handle<Component>> queue(mStartQueue.begin(),
+                                       mStartQueue.begin() + static_cast<std::ptrdiff_t>(ready));
+  mStartQueue.erase(mStartQueue.begin(), mStartQueue.begin() + static_cast<std::ptrdiff_t>(ready));
   std::vector<Handle<Component>> waiting;
   for (const Handle<Component>& handle : queue) {
     Component* component = handle.Get();

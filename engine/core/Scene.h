@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,7 @@
 namespace Engine {
 
 // A world of game objects: owns the root objects and runs the per-frame passes that the
-// main loop calls in order: RunStart, RunUpdate, RunLateUpdate, then DestroyPending at the
+// main loop calls in order: BeginFrame, RunStart, RunUpdate, RunLateUpdate, then DestroyPending at the
 // end of the frame. Components are updated in the order they were added, scene-wide.
 // The most recently made scene that still lives is Current().
 class Scene {
@@ -36,6 +37,8 @@ public:
   // The frame's passes. Start runs for components added before this frame began and
   // enabled now; Update and LateUpdate reach only started components present when the
   // pass began, enabled, active and not being destroyed.
+  // Marks where the frame begins: components queued from here on start in the next frame.
+  void BeginFrame();
   void RunStart();
   void RunUpdate();
   void RunLateUpdate();
@@ -72,6 +75,7 @@ private:
   std::vector<Component*> mUpdaters;                 // those that override Update, in order added
   std::vector<Component*> mLateUpdaters;             // those that override LateUpdate, in order added
   std::vector<Handle<Component>> mStartQueue;        // awake, waiting for their first frame
+  std::optional<size_t> mStartBoundary;              // queue length when the frame began
   std::vector<Handle<GameObject>> mPendingObjects;   // Destroy was called on them
   std::vector<Handle<Component>> mPendingComponents; // Destroy was called on them
   bool mComponentsDirty = false;                     // the lists hold destroyed entries

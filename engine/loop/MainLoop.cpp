@@ -82,6 +82,7 @@ void MainLoop::StepOneFrame() {
   assert(!mInFrame && "StepOneFrame called from inside a frame");
   mInFrame = true;
   TickClock();
+  mScene.BeginFrame();
   RunHooks(Phase::Input);
   RunHooks(Phase::Update);
   mScene.RunStart();

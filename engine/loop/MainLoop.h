@@ -20,7 +20,8 @@ enum class Phase { Input, Update, LateUpdate, Animation, Draw, EndOfFrame };
 //   Draw hooks → EndOfFrame hooks, the one-shot end-of-frame callbacks and routines waiting for
 //   the end of the frame → deferred destroys
 //   → (real clock) sleep to honour Application::TargetFrameRate.
-// Rooms register their per-frame work as hooks: input polls in Input, web requests deliver
+// Whatever is created during a frame (in a hook, a callback or a component) starts in the
+// next frame. Rooms register their per-frame work as hooks: input polls in Input, web requests deliver
 // in Update, animations and tweens advance in Animation, the renderer draws in Draw.
 // Clocks: Virtual (headless and tests: every frame is FixedStep() long, runs as fast as the
 // machine goes, repeatable) or Real (a window: frame length measured on the steady clock).

@@ -90,6 +90,20 @@ TEST_F(MainLoopTest, OneFrameRunsItsPhasesInOrder) {
                               "EndOfFrame(gone)", "OneShot"}));
 }
 
+TEST_F(MainLoopTest, ObjectsMadeByHooksDuringAFrameStartInTheNextFrame) {
+  Strings journal;
+  MainLoop loop;
+  loop.AddHook(Phase::Update, [&] {
+    if (Time::FrameCount() == 1) {
+      loop.GetScene().CreateGameObject("from a callback")->AddComponent<LifecycleRecorder>(journal, "cb");
+    }
+    journal.push_back("frame " + std::to_string(Time::FrameCount()));
+  });
+  loop.RunFrames(2);
+  EXPECT_EQ(journal, (Strings{"cb.Awake", "cb.OnEnable", "frame 1", "frame 2", "cb.Start", "cb.Update",
+                              "cb.LateUpdate"}));
+}
+
 TEST_F(MainLoopTest, HooksRunByOrderThenRegistrationAndChangesTakeEffectNextFrame) {
   MainLoop loop;
   Strings journal;
