@@ -3,6 +3,7 @@
 #include "game/Package/DataTable/DataTableBase.h"
 #include "game/Package/DataTable/DataTableEntry.h"
 #include "game/Package/DataTable/DataTableException.h"
+#include "game/Package/DataTable/DataTableIndex.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // A table of typed entries E keyed by text, filled from one document; T is
@@ -22,11 +22,40 @@
 // of the table, which replaces every entry with a new one.
 template <class T, class E> class DataTable : public DataTableBase {
 public:
-  struct KeyHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  // The rows by key: a read-only view of the live table (lookups and a walk in file order).
+  class EntryDictionary {
+  public:
+    explicit EntryDictionary(const DataTable& table) : mTable(table) {}
+    size_t size() const { return mTable.mEntryList.size(); }
+    bool empty() const { return mTable.mEntryList.empty(); }
+    bool contains(std::string_view key) const { return mTable.GetEntry(key) != nullptr; }
+    // The entry under the key, or null.
+    std::shared_ptr<const E> find(std::string_view key) const { return mTable.GetEntry(key); }
+
+    struct Item {
+      const std::string& key;
+      const std::shared_ptr<const E>& entry;
+    };
+    class Iterator {
+    public:
+      Iterator(const DataTable& table, size_t position) : mTable(&table), mPosition(position) {}
+      Item operator*() const { return Item{mTable->mIndexList[mPosition], mTable->mEntryList[mPosition]}; }
+      Iterator& operator++() {
+        ++mPosition;
+        return *this;
+      }
+      bool operator==(const Iterator& other) const { return mPosition == other.mPosition; }
+
+    private:
+      const DataTable* mTable;
+      size_t mPosition;
+    };
+    Iterator begin() const { return Iterator(mTable, 0); }
+    Iterator end() const { return Iterator(mTable, mTable.mEntryList.size()); }
+
+  private:
+    const DataTable& mTable;
   };
-  using EntryDictionary = std::unordered_map<std::string, std::shared_ptr<const E>, KeyHash, std::equal_to<>>;
 
   // The one table object of this type, made the first time the type is used.
   static T& instance() {
@@ -45,8 +74,8 @@ public:
     if (id.empty()) {
       return nullptr;
     }
-    auto found = mEntryDictionary.find(id);
-    return found == mEntryDictionary.end() ? nullptr : found->second;
+    const size_t position = mIndex.Find(id, Keys());
+    return position == DataTableIndex::NotFound ? nullptr : mEntryList[position];
   }
   std::shared_ptr<const E> GetEntry(const char* id) const {
     return id == nullptr ? nullptr : GetEntry(std::string_view(id));
@@ -54,16 +83,9 @@ public:
   std::shared_ptr<const E> GetEntry(const std::string& id) const { return GetEntry(std::string_view(id)); }
 
   // Every entry in file order.
-  std::vector<std::shared_ptr<const E>> GetEntryList() const {
-    std::vector<std::shared_ptr<const E>> list;
-    list.reserve(mIndexList.size());
-    for (const std::string& key : mIndexList) {
-      list.push_back(mEntryDictionary.find(key)->second);
-    }
-    return list;
-  }
-  const EntryDictionary& GetEntryDictionary() const { return mEntryDictionary; }
-  int32_t GetEntryCount() const override { return static_cast<int32_t>(mEntryDictionary.size()); }
+  std::vector<std::shared_ptr<const E>> GetEntryList() const { return mEntryList; }
+  EntryDictionary GetEntryDictionary() const { return EntryDictionary(*this); }
+  int32_t GetEntryCount() const override { return static_cast<int32_t>(mEntryList.size()); }
   // The keys in file order.
   const std::vector<std::string>& GetIndexList() const { return mIndexList; }
 
@@ -73,26 +95,35 @@ protected:
   void AddEntry(std::string_view key, const DataTableRow& row) override {
     auto entry = std::make_shared<E>();
     entry->ParseEntry(row);
-    auto [where, added] = mEntryDictionary.try_emplace(std::string(key), std::move(entry));
-    if (!added) {
+    if (mIndex.Insert(key, mIndexList.size(), Keys()) != DataTableIndex::NotFound) {
       DataTableException error(fmt::format("expected a key used once, found \"{}\" again", key));
       error.SetColumn(0);
       throw error;
     }
-    mIndexList.push_back(where->first);
+    mIndexList.emplace_back(key);
+    mEntryList.push_back(std::move(entry));
   }
 
   void ReserveEntries(size_t count) override {
-    mEntryDictionary.reserve(count);
+    mIndex.Reserve(count);
     mIndexList.reserve(count);
+    mEntryList.reserve(count);
   }
 
   void ClearEntries() override {
-    mEntryDictionary.clear();
+    mIndex.Clear();
     mIndexList.clear();
+    mEntryList.clear();
   }
 
 private:
-  EntryDictionary mEntryDictionary;    // the rows by key
-  std::vector<std::string> mIndexList; // the keys in file order
+  struct KeyAt {
+    const DataTable* table;
+    std::string_view operator()(size_t position) const { return table->mIndexList[position]; }
+  };
+  KeyAt Keys() const { return KeyAt{this}; }
+
+  DataTableIndex mIndex;                            // key -> position in file order
+  std::vector<std::string> mIndexList;              // the keys in file order
+  std::vector<std::shared_ptr<const E>> mEntryList; // the entries in file order
 };

@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 #include <simdjson.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <deque>
@@ -16,6 +15,15 @@
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+size_t CountLines(const char* begin, const char* end) {
+  size_t lines = 1;
+  for (const char* at = begin;
+       (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)))); ++at) {
+    ++lines;
+  }
+  return lines;
+}
 
 bool IsBlank(std::string_view line) {
   return line.find_first_not_of(" \t\r\v\f") == std::string_view::npos;
@@ -190,7 +198,7 @@ void DataTableBase::ReadLines(std::string_view content) {
   const simdjson::padded_string padded(content);
   const char* const begin = padded.data();
   const char* const end = begin + padded.size();
-  ReserveEntries(static_cast<size_t>(std::count(begin, end, NewLing[0][0])) + 1);
+  ReserveEntries(CountLines(begin, end));
   std::vector<std::string_view> cells;
   cells.reserve(32);
   CellScratch scratch;
