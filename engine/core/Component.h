@@ -19,6 +19,8 @@ class Transform;
 //   Update / LateUpdate   every frame while enabled, active and not being destroyed;
 //   OnDisable  each time it stops being enabled-and-active (also before OnDestroy);
 //   OnDestroy  once, at the end of the frame in which it (or its object) was destroyed.
+// Components run in the order they were added, across the scene; one that keeps the empty
+// Update or LateUpdate is left out of that pass. Objects and components live on the main thread.
 class Component : public Object {
 public:
   Component() = default;
