@@ -51,6 +51,26 @@ TEST(Transform, ReparentingKeepsTheWorldPositionOrTheLocalOne) {
   EXPECT_EQ(scene.GetRoot(1), b);
 }
 
+TEST(Transform, ReparentingUnderATurnedAndScaledParentKeepsWhereAndHowItLooks) {
+  Scene scene;
+  GameObject* parent = scene.CreateGameObject("parent");
+  parent->transform().SetLocalPosition({2, 1, 0});
+  parent->transform().SetLocalRotation(90);
+  parent->transform().SetLocalScale({2, 2, 1});
+  GameObject* object = scene.CreateGameObject("object");
+  object->transform().SetLocalPosition({3, 4, 1});
+  object->transform().SetLocalRotation(30);
+  object->transform().SetLocalScale({4, 4, 1});
+  object->SetParent(parent);
+  ExpectNear(object->transform().Position(), {3, 4, 1});
+  EXPECT_NEAR(object->transform().Rotation(), 30, 1e-4);
+  ExpectNear(object->transform().LossyScale(), {4, 4, 1});
+  ExpectNear(object->transform().LocalScale(), {2, 2, 1});
+  EXPECT_NEAR(object->transform().LocalRotation(), -60, 1e-4);
+  object->SetParent(nullptr);
+  ExpectNear(object->transform().LocalPosition(), {3, 4, 1});
+}
+
 TEST(Transform, RefusesToMoveAnObjectUnderItsOwnChild) {
   Scene scene;
   GameObject* a = scene.CreateGameObject("a");
