@@ -4,10 +4,12 @@
 
 #include "bench/common/Goals.h"
 #include "game/Hotfix/GamePlay/PathFinding/AStar.h"
+#include "game/Hotfix/GamePlay/SceneConfig/Info/SceneInfo.h"
 #include "tests/game/Hotfix/GamePlay/PathFinding/LiteralAStar.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -16,9 +18,12 @@
 
 namespace {
 
+// A scene grid with its walkability, searched through the game's own predicate (a cell that
+// exists, is walkable and holds no actor), as the scene's path search binds it.
 struct Grid {
   int32_t size = 0;
   std::vector<uint8_t> free;
+  SceneInfo scene;
   std::vector<std::pair<Vector2Int, Vector2Int>> foundPairs;
   std::pair<Vector2Int, Vector2Int> unreachablePair;
 
@@ -26,7 +31,7 @@ struct Grid {
     return x >= 0 && y >= 0 && x < size && y < size && free[static_cast<size_t>(x + y * size)] != 0;
   }
   std::function<bool(int32_t, int32_t)> Predicate() const {
-    return [this](int32_t x, int32_t y) { return IsFree(x, y); };
+    return [this](int32_t x, int32_t y) { return scene.IsCellWalkable(x, y); };
   }
 };
 
@@ -79,10 +84,25 @@ Grid MakeGrid(int32_t size, uint32_t seed) {
       grid.free[static_cast<size_t>((target.x + dx) + (target.y + dy) * size)] = (dx == 0 && dy == 0) ? 1 : 0;
     }
   }
+  grid.scene.width = size;
+  grid.scene.height = size;
+  grid.scene.cellInfoList.resize(grid.free.size());
+  for (int32_t i = 0; i < size * size; ++i) {
+    CellInfo& cell = grid.scene.cellInfoList[static_cast<size_t>(i)];
+    cell.x = i % size;
+    cell.y = i / size;
+    cell.walkable = grid.free[static_cast<size_t>(i)] != 0;
+  }
   std::vector<Vector2Int> region = LargestRegion(grid);
   std::uniform_int_distribution<size_t> pick(0, region.size() - 1);
-  for (int i = 0; i < 8; ++i) {
-    grid.foundPairs.push_back({region[pick(random)], region[pick(random)]});
+  // Walks across a good part of the map (at least a quarter of its width apart): the searches
+  // whose cost a player would notice.
+  while (grid.foundPairs.size() < 16) {
+    Vector2Int start = region[pick(random)];
+    Vector2Int end = region[pick(random)];
+    if (std::max(std::abs(start.x - end.x), std::abs(start.y - end.y)) >= size / 4) {
+      grid.foundPairs.push_back({start, end});
+    }
   }
   grid.unreachablePair = {region[pick(random)], target};
   return grid;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 namespace {
@@ -11,8 +12,9 @@ namespace {
 // Offset k and offset 7 − k point in opposite directions.
 constexpr int32_t kOffsetX[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
 constexpr int32_t kOffsetY[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+constexpr int32_t kStepIsDiagonal[8] = {1, 0, 1, 0, 0, 1, 0, 1};
 
-constexpr int64_t kMinimumMargin = 32;
+constexpr int64_t kMinimumMargin = 16;
 
 } // namespace
 
@@ -56,16 +58,16 @@ bool AStar::Search(Vector2Int start, Vector2Int target, std::vector<Vector2Int>&
   if (!EnsureInWindow(start.x, start.y)) {
     return false;
   }
-  const uint32_t open = mBaseMark;
-  const uint32_t closed = mBaseMark + 1;
-  const uint32_t refused = mBaseMark + 2;
+  const uint8_t open = mBaseMark;
+  const auto closed = static_cast<uint8_t>(mBaseMark + 1);
+  const auto refused = static_cast<uint8_t>(mBaseMark + 2);
   const int32_t diagonalCost = mCanWalkCorner ? 14 : 10;
   // The start enters the open list with both costs 0 and without the predicate: it is normally
   // the walker's own, occupied cell.
   {
     int32_t index = IndexOf(start.x, start.y);
-    Cell& cell = mCells[static_cast<size_t>(index)];
-    cell = Cell{open, 0, 0, kNoParent, 0, -1};
+    mMarks[static_cast<size_t>(index)] = open;
+    mCells[static_cast<size_t>(index)] = Cell{0, 0, kNoParent, 0, -1, start.x, start.y};
     HeapPush(MakeEntry(0, 0, mOrder++, index));
   }
   // Every listed cell keeps its eight neighbours inside the window, so they are found by offset.
@@ -76,42 +78,58 @@ bool AStar::Search(Vector2Int start, Vector2Int target, std::vector<Vector2Int>&
     }
   };
   computeOffsets();
-  while (!mHeap.empty()) {
-    int32_t current = HeapPop();
-    Cell& center = mCells[static_cast<size_t>(current)];
-    center.mark = closed;
+  // The cells first listed by the latest expansion wait here before entering the heap: the best of
+  // them is very often the next to expand, and then it never needs to enter the heap at all.
+  struct Fresh {
+    HeapEntry entry;
+    Vector2Int position; // to find the cell again should the window grow meanwhile
+  };
+  Fresh fresh[8];
+  bool hasHeld = false;
+  int32_t held = -1;
+  while (hasHeld || !mHeap.empty()) {
+    int32_t current = hasHeld ? held : HeapPop();
+    hasHeld = false;
+    const Cell& center = mCells[static_cast<size_t>(current)];
+    mMarks[static_cast<size_t>(current)] = closed;
     ++mCloseCount;
-    const int32_t cx = static_cast<int32_t>(mOriginX + current % mWindowWidth);
-    const int32_t cy = static_cast<int32_t>(mOriginY + current / mWindowWidth);
+    const int32_t cx = center.x;
+    const int32_t cy = center.y;
     const int32_t centerBegin = center.beginCost;
     bool found = false;
+    int freshCount = 0;
+    int best = 0; // the smallest fresh entry
+    // Sort the neighbours into open and untouched ones without a branch per neighbour (closed
+    // and refused ones need nothing); then visit each kind in the listing order.
+    unsigned openMask = 0;
+    unsigned newMask = 0;
     for (int k = 0; k < 8; ++k) {
+      auto relative = static_cast<uint8_t>(mMarks[static_cast<size_t>(current + offsets[k])] - open);
+      openMask |= static_cast<unsigned>(relative == 0) << k;
+      newMask |= static_cast<unsigned>(relative > 2) << k;
+    }
+    for (unsigned mask = openMask; mask != 0; mask &= mask - 1) {
+      int k = std::countr_zero(mask);
       int32_t index = current + offsets[k];
-      Cell* cell = &mCells[static_cast<size_t>(index)];
-      uint32_t mark = cell->mark;
-      if (mark == closed || mark == refused) {
-        continue;
+      Cell& cell = mCells[static_cast<size_t>(index)];
+      int32_t beginCost = centerBegin + kStepIsDiagonal[k] * diagonalCost + (1 - kStepIsDiagonal[k]) * 10;
+      // A shorter way through the centre reconnects it; it keeps its place in the order of
+      // insertion. The neighbour remembers where it came from as the offset back to the centre.
+      if (beginCost < cell.beginCost) {
+        cell.beginCost = beginCost;
+        cell.parent = static_cast<uint8_t>(7 - k);
+        SiftUp(static_cast<size_t>(cell.heapIndex), MakeEntry(beginCost, cell.endCost, cell.order, index));
       }
-      int32_t beginCost = centerBegin + ((kOffsetX[k] != 0 && kOffsetY[k] != 0) ? diagonalCost : 10);
-      // The neighbour remembers where it came from as the offset back to the centre.
-      auto parent = static_cast<uint8_t>(7 - k);
-      if (mark == open) {
-        // A shorter way through the centre reconnects it; it keeps its place in the order of
-        // insertion.
-        if (beginCost < cell->beginCost) {
-          cell->beginCost = beginCost;
-          cell->parent = parent;
-          SiftUp(static_cast<size_t>(cell->heapIndex),
-                 MakeEntry(beginCost, cell->endCost, cell->order, index));
-        }
-        continue;
-      }
+    }
+    for (unsigned mask = newMask; mask != 0; mask &= mask - 1) {
+      int k = std::countr_zero(mask);
+      int32_t index = current + offsets[k];
       int32_t x = cx + kOffsetX[k];
       int32_t y = cy + kOffsetY[k];
       // A refusal is remembered for the rest of the search: the predicate's answer does not
       // change within one.
       if (!CanWalk(x, y)) {
-        cell->mark = refused;
+        mMarks[static_cast<size_t>(index)] = refused;
         continue;
       }
       if (!InWindow(static_cast<int64_t>(x) - 1, static_cast<int64_t>(y) - 1) ||
@@ -122,22 +140,42 @@ bool AStar::Search(Vector2Int start, Vector2Int target, std::vector<Vector2Int>&
         computeOffsets();
         current = IndexOf(cx, cy);
         index = IndexOf(x, y);
-        cell = &mCells[static_cast<size_t>(index)];
+        for (int i = 0; i < freshCount; ++i) {
+          fresh[i].entry = WithCell(fresh[i].entry, IndexOf(fresh[i].position.x, fresh[i].position.y));
+        }
       }
+      int32_t beginCost = centerBegin + kStepIsDiagonal[k] * diagonalCost + (1 - kStepIsDiagonal[k]) * 10;
       int32_t endCost = CalculateCost({x, y}, target);
-      *cell = Cell{open, beginCost, endCost, parent, mOrder, -1};
-      HeapPush(MakeEntry(beginCost, endCost, mOrder++, index));
+      mMarks[static_cast<size_t>(index)] = open;
+      mCells[static_cast<size_t>(index)] =
+          Cell{beginCost, endCost, static_cast<uint8_t>(7 - k), mOrder, -1, x, y};
+      HeapEntry entry = MakeEntry(beginCost, endCost, mOrder++, index);
+      best = (freshCount == 0 || entry < fresh[best].entry) ? freshCount : best;
+      fresh[freshCount++] = Fresh{entry, {x, y}};
       found = found || (x == target.x && y == target.y);
     }
     if (found) {
-      Vector2Int p = target;
-      while (p != start) {
-        path.push_back(p);
-        const Cell& cell = mCells[static_cast<size_t>(IndexOf(p.x, p.y))];
-        p = {p.x + kOffsetX[cell.parent], p.y + kOffsetY[cell.parent]};
+      for (int32_t index = IndexOf(target.x, target.y);;) {
+        const Cell& cell = mCells[static_cast<size_t>(index)];
+        if (cell.parent == kNoParent) {
+          break;
+        }
+        path.push_back({cell.x, cell.y});
+        index += offsets[cell.parent];
       }
       std::reverse(path.begin(), path.end());
       return true;
+    }
+    if (freshCount > 0) {
+      // Held back only when it comes before everything in the heap, so the order stays exact.
+      hasHeld = mHeap.empty() || fresh[best].entry < mHeap.front();
+      for (int i = 0; i < freshCount; ++i) {
+        if (hasHeld && i == best) {
+          held = CellOf(fresh[i].entry);
+        } else {
+          HeapPush(fresh[i].entry);
+        }
+      }
     }
   }
   return false;
@@ -147,11 +185,11 @@ uint8_t AStar::StateAt(int32_t x, int32_t y) const {
   if (mBaseMark == 0 || !InWindow(x, y)) {
     return kUntouched;
   }
-  uint32_t mark = mCells[static_cast<size_t>(IndexOf(x, y))].mark;
+  uint8_t mark = mMarks[static_cast<size_t>(IndexOf(x, y))];
   if (mark == mBaseMark) {
     return kOpen;
   }
-  return mark == mBaseMark + 1 ? kClosed : kUntouched;
+  return mark == static_cast<uint8_t>(mBaseMark + 1) ? kClosed : kUntouched;
 }
 
 std::optional<ANode> AStar::NodeAt(int32_t x, int32_t y, uint8_t state) const {
@@ -179,13 +217,11 @@ std::optional<ANode> AStar::GetCloseNode(int32_t x, int32_t y) const {
 void AStar::NextSearchStamp() {
   // Marks of earlier searches lie below the new base; when the numbers run out every cell is
   // reset once.
-  if (mBaseMark > UINT32_MAX - 6) {
-    for (Cell& cell : mCells) {
-      cell.mark = 0;
-    }
+  if (mBaseMark > UINT8_MAX - 5) {
+    std::fill(mMarks.begin(), mMarks.end(), uint8_t{0});
     mBaseMark = 0;
   }
-  mBaseMark += 3;
+  mBaseMark = static_cast<uint8_t>(mBaseMark + 3);
   mOrder = 0;
 }
 
@@ -198,8 +234,8 @@ bool AStar::EnsureInWindow(int32_t x, int32_t y) {
     return true;
   }
   // Grow with room to spare so a search that keeps leaving the window reallocates only a few times.
-  int64_t marginX = std::max(kMinimumMargin, mWindowWidth / 2);
-  int64_t marginY = std::max(kMinimumMargin, mWindowHeight / 2);
+  int64_t marginX = std::max(kMinimumMargin, mWindowWidth / 4);
+  int64_t marginY = std::max(kMinimumMargin, mWindowHeight / 4);
   bool empty = mWindowWidth == 0;
   int64_t newMinX = empty ? minX - marginX : (minX < mOriginX ? minX - marginX : mOriginX);
   int64_t newMinY = empty ? minY - marginY : (minY < mOriginY ? minY - marginY : mOriginY);
@@ -218,11 +254,14 @@ bool AStar::EnsureInWindow(int32_t x, int32_t y) {
     return false;
   }
   std::vector<Cell> cells(static_cast<size_t>(width * height));
+  std::vector<uint8_t> marks(cells.size(), uint8_t{0});
   for (int64_t oy = 0; oy < mWindowHeight; ++oy) {
     for (int64_t ox = 0; ox < mWindowWidth; ++ox) {
-      const Cell& old = mCells[static_cast<size_t>(ox + oy * mWindowWidth)];
-      if (old.mark >= mBaseMark) {
-        cells[static_cast<size_t>((mOriginX + ox - newMinX) + (mOriginY + oy - newMinY) * width)] = old;
+      auto from = static_cast<size_t>(ox + oy * mWindowWidth);
+      if (mMarks[from] >= mBaseMark) {
+        auto to = static_cast<size_t>((mOriginX + ox - newMinX) + (mOriginY + oy - newMinY) * width);
+        cells[to] = mCells[from];
+        marks[to] = mMarks[from];
       }
     }
   }
@@ -233,6 +272,7 @@ bool AStar::EnsureInWindow(int32_t x, int32_t y) {
     entry = WithCell(entry, static_cast<int32_t>((ex - newMinX) + (ey - newMinY) * width));
   }
   mCells = std::move(cells);
+  mMarks = std::move(marks);
   mOriginX = newMinX;
   mOriginY = newMinY;
   mWindowWidth = width;
@@ -245,9 +285,11 @@ void AStar::HeapPush(HeapEntry entry) {
   SiftUp(mHeap.size() - 1, entry);
 }
 
+// The open list is a four-way heap: half the depth of a binary one, and the smallest of four
+// children is found without branching on the order.
 void AStar::SiftUp(size_t position, HeapEntry entry) {
   while (position > 0) {
-    size_t parent = (position - 1) / 2;
+    size_t parent = (position - 1) / 4;
     if (!(entry < mHeap[parent])) {
       break;
     }
@@ -267,22 +309,45 @@ int32_t AStar::HeapPop() {
   if (size == 0) {
     return top;
   }
-  // Move the hole down to a leaf along the smaller children, then let the last entry rise from
-  // there: about one comparison per level instead of two.
+  // Move the hole down along the smallest children while the last entry is larger than them.
   size_t position = 0;
-  size_t child = 1;
-  while (child + 1 < size) {
-    child += mHeap[child + 1] < mHeap[child] ? 1 : 0;
-    mHeap[position] = mHeap[child];
+  while (true) {
+    size_t first = 4 * position + 1;
+    if (first >= size) {
+      break;
+    }
+    size_t best = first;
+    HeapEntry bestEntry = mHeap[first];
+    if (first + 3 < size) {
+      // A full family: two pairs, then their winners, keeping the chain of comparisons short.
+      HeapEntry b = mHeap[first + 1];
+      HeapEntry c = mHeap[first + 2];
+      HeapEntry d = mHeap[first + 3];
+      bool bWins = b < bestEntry;
+      size_t left = bWins ? first + 1 : first;
+      HeapEntry leftEntry = bWins ? b : bestEntry;
+      bool dWins = d < c;
+      size_t right = dWins ? first + 3 : first + 2;
+      HeapEntry rightEntry = dWins ? d : c;
+      bool rightWins = rightEntry < leftEntry;
+      best = rightWins ? right : left;
+      bestEntry = rightWins ? rightEntry : leftEntry;
+    } else {
+      for (size_t c = first + 1; c < size; ++c) {
+        if (mHeap[c] < bestEntry) {
+          best = c;
+          bestEntry = mHeap[c];
+        }
+      }
+    }
+    if (!(bestEntry < last)) {
+      break;
+    }
+    mHeap[position] = bestEntry;
     mCells[static_cast<size_t>(CellOf(mHeap[position]))].heapIndex = static_cast<int32_t>(position);
-    position = child;
-    child = 2 * position + 1;
+    position = best;
   }
-  if (child < size) {
-    mHeap[position] = mHeap[child];
-    mCells[static_cast<size_t>(CellOf(mHeap[position]))].heapIndex = static_cast<int32_t>(position);
-    position = child;
-  }
-  SiftUp(position, last);
+  mHeap[position] = last;
+  mCells[static_cast<size_t>(CellOf(last))].heapIndex = static_cast<int32_t>(position);
   return top;
 }

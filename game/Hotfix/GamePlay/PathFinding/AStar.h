@@ -56,13 +56,13 @@ private:
   static constexpr int64_t kMaxWindowCells = int64_t{1} << 24;
 
   struct Cell {
-    uint32_t mark = 0;          // mBaseMark + 0 open, + 1 closed, + 2 refused by the predicate; below
-                                // mBaseMark: untouched by the current search
     int32_t beginCost = 0;      // g
     int32_t endCost = 0;        // h
     uint8_t parent = kNoParent; // neighbour offset (0 … 7) of the cell it was reached from
     uint32_t order = 0;         // insertion number into the open list
     int32_t heapIndex = -1;     // place in the open list's heap while open
+    int32_t x = 0;              // the cell's position (saves dividing its index)
+    int32_t y = 0;
   };
   // An open list entry: the order of expansion packed into one number, smallest first (total cost,
   // then estimate, then the complement of the insertion number so that the newest comes first),
@@ -101,13 +101,17 @@ private:
 
   PredicateFunc mPredicateFunc; // whether a cell may be entered; empty: every cell
   bool mCanWalkCorner = true;   // whether a diagonal step costs 14 (true) or 10
-  std::vector<Cell> mCells;     // the window's cells, row by row
-  int64_t mOriginX = 0;         // the window's lower-left cell
+  std::vector<Cell> mCells;     // the window's cells, row by row (valid where marked)
+  // Per cell of the window: mBaseMark + 0 open, + 1 closed, + 2 refused by the predicate; below
+  // mBaseMark untouched by the current search. One byte per cell, apart from the cells, so the
+  // neighbour tests read a small array that stays in the nearest cache.
+  std::vector<uint8_t> mMarks;
+  int64_t mOriginX = 0; // the window's lower-left cell
   int64_t mOriginY = 0;
   int64_t mWindowWidth = 0;
   int64_t mWindowHeight = 0;
-  uint32_t mBaseMark = 0; // the current search's marks start here (a multiple of 3)
-  uint32_t mOrder = 0;    // next insertion number
+  uint8_t mBaseMark = 0; // the current search's marks start here (a multiple of 3)
+  uint32_t mOrder = 0;   // next insertion number
   int32_t mCloseCount = 0;
   std::vector<HeapEntry> mHeap; // the open list, smallest first
 };

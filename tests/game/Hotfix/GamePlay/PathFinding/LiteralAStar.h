@@ -81,9 +81,9 @@ public:
 private:
   ANode* SearchOpenList() {
     while (!openList.empty()) {
-      size_t index = GetNearestOpenNodeIndex();
-      ANode* node = openList[index];
-      openList.erase(openList.begin() + static_cast<std::ptrdiff_t>(index));
+      ANode* node = openList[GetNearestOpenNodeIndex()];
+      // A plain list removes an item by finding it first.
+      openList.erase(std::find(openList.begin(), openList.end(), node));
       SetTable(mOpenTable, node->position, nullptr);
       closeList.push_back(node);
       SetTable(mCloseTable, node->position, node);
