@@ -25,6 +25,7 @@ void ReadAnimator(Animator& animator, const nlohmann::json& fields, PrefabContex
         for (const auto& e : *events) {
           AnimationEvent event;
           event.frame = PrefabFields::Int(e, "frame", 0);
+          event.time = PrefabFields::Float(e, "time", -1);
           event.parameter = PrefabFields::Text(e, "parameter");
           const std::string channel = PrefabFields::Text(e, "channel", "frame");
           if (!ParseAnimationEventChannel(channel, event.channel)) {
@@ -33,12 +34,28 @@ void ReadAnimator(Animator& animator, const nlohmann::json& fields, PrefabContex
                         context.PrefabName(), clip.name, channel);
             continue;
           }
-          if (event.frame < 0 || event.frame > static_cast<int>(clip.frames.size())) {
+          if (event.time < 0 && (event.frame < 0 || event.frame > static_cast<int>(clip.frames.size()))) {
             Log::ErrorF("prefab {}: clip \"{}\" has an event at frame {}, outside 0 … {}",
                         context.PrefabName(), clip.name, event.frame, clip.frames.size());
             continue;
           }
           clip.events.push_back(std::move(event));
+        }
+      }
+      clip.length = PrefabFields::Float(c, "length", 0);
+      if (auto keys = c.find("keys"); keys != c.end() && keys->is_array()) {
+        for (const auto& k : *keys) {
+          AnimationKey key;
+          key.time = PrefabFields::Float(k, "time", 0);
+          key.offset = PrefabFields::Vec2(k, "offset", {0, 0});
+          key.scale = PrefabFields::Float(k, "scale", 1);
+          key.alpha = PrefabFields::Float(k, "alpha", 1);
+          if (!clip.keys.empty() && key.time < clip.keys.back().time) {
+            Log::ErrorF("prefab {}: clip \"{}\" has keys out of time order; key at {} s skipped",
+                        context.PrefabName(), clip.name, key.time);
+            continue;
+          }
+          clip.keys.push_back(key);
         }
       }
       if (clip.name.empty()) {

@@ -62,8 +62,12 @@ bool Animator::Play(const std::string& stateName) {
   mCurrent = stateName;
   mClip = mClips[it->second.clip];
   mStateSpeed = it->second.speed;
-  mPosition = 0;
+  mTime = 0;
   mStartPending = true;
+  if (!mClip->keys.empty()) {
+    mBasePosition = transform().LocalPosition();
+    mBaseScale = transform().LocalScale();
+  }
   mFinished = false;
   mShownFrame = -1;
   ++mPlayCount;
@@ -71,6 +75,7 @@ bool Animator::Play(const std::string& stateName) {
   if (SpriteRenderer* renderer = Renderer())
     renderer->SetFlipX(it->second.flipX);
   ShowFrame();
+  ApplyKeys();
   auto listeners = mListeners;
   for (const auto& listener : listeners) {
     if (listener.onState)
@@ -84,11 +89,12 @@ bool Animator::Play(const std::string& stateName) {
 int Animator::CurrentFrame() const {
   if (!mClip || mClip->frames.empty())
     return 0;
-  return std::min(static_cast<int>(std::floor(mPosition)), static_cast<int>(mClip->frames.size()) - 1);
+  return std::clamp(static_cast<int>(std::floor(mTime * mClip->frameRate + 1e-4F)), 0,
+                    static_cast<int>(mClip->frames.size()) - 1);
 }
 
 float Animator::StateTime() const {
-  return mClip && mClip->frameRate > 0 ? mPosition / mClip->frameRate : 0.0F;
+  return mTime;
 }
 
 void Animator::SetRenderer(SpriteRenderer* renderer) {
@@ -103,12 +109,17 @@ SpriteRenderer* Animator::Renderer() const {
 }
 
 Animator::ListenerId Animator::AddEventListener(EventListener listener) {
-  mListeners.push_back({mNextListener, std::move(listener), nullptr});
+  mListeners.push_back({mNextListener, std::move(listener), nullptr, nullptr});
   return mNextListener++;
 }
 
 Animator::ListenerId Animator::AddStateListener(StateListener listener) {
-  mListeners.push_back({mNextListener, nullptr, std::move(listener)});
+  mListeners.push_back({mNextListener, nullptr, std::move(listener), nullptr});
+  return mNextListener++;
+}
+
+Animator::ListenerId Animator::AddAlphaListener(AlphaListener listener) {
+  mListeners.push_back({mNextListener, nullptr, nullptr, std::move(listener)});
   return mNextListener++;
 }
 
@@ -165,11 +176,41 @@ void Animator::Emit(const AnimationEvent& event) {
   }
 }
 
+void Animator::ApplyKeys() {
+  if (!mClip || mClip->keys.empty())
+    return;
+  const auto& keys = mClip->keys;
+  AnimationKey pose = keys.front();
+  if (mTime >= keys.back().time) {
+    pose = keys.back();
+  } else {
+    for (size_t i = 1; i < keys.size(); ++i) {
+      if (mTime > keys[i].time)
+        continue;
+      const AnimationKey& a = keys[i - 1];
+      const AnimationKey& b = keys[i];
+      const float t = b.time > a.time ? std::clamp((mTime - a.time) / (b.time - a.time), 0.0F, 1.0F) : 1.0F;
+      pose.offset = Vector2::Lerp(a.offset, b.offset, t);
+      pose.scale = a.scale + (b.scale - a.scale) * t;
+      pose.alpha = a.alpha + (b.alpha - a.alpha) * t;
+      break;
+    }
+  }
+  transform().SetLocalPosition(mBasePosition + Vector3(pose.offset));
+  transform().SetLocalScale(mBaseScale * pose.scale);
+  if (SpriteRenderer* renderer = Renderer())
+    renderer->SetAlpha(pose.alpha);
+  auto listeners = mListeners;
+  for (const auto& listener : listeners)
+    if (listener.onAlpha)
+      listener.onAlpha(pose.alpha);
+}
+
 bool Animator::FireEvents(const AnimationClip& clip, float from, float to, bool includeStart) {
   const uint64_t play = mPlayCount;
   for (const auto& event : clip.events) {
-    const float k = static_cast<float>(event.frame);
-    const bool reached = (includeStart && event.frame == 0) || (k > from && k <= to);
+    const float at = clip.EventTime(event);
+    const bool reached = (includeStart && at <= 0.0F) || (at > from && at <= to);
     if (!reached)
       continue;
     Emit(event);
@@ -189,38 +230,44 @@ void Animator::Step(float delta) {
     if (!FireEvents(*clip, 0, 0, true))
       return;
   }
-  const float frames = static_cast<float>(clip->frames.size());
-  if (mFinished || frames <= 0 || clip->frameRate <= 0)
+  const float duration = clip->Duration();
+  if (mFinished || duration <= 0)
     return;
-  float from = mPosition;
-  float to = mPosition + std::max(0.0F, delta) * clip->frameRate * mStateSpeed * mSpeed;
+  // Event times are compared with a little slack so a frame boundary reached by summed
+  // frame steps (0.0833… + …) is not missed by rounding.
+  constexpr float Slack = 1e-5F;
+  float from = mTime;
+  float to = mTime + std::max(0.0F, delta) * mStateSpeed * mSpeed;
   // A long step can pass the end of a looping clip more than once; each pass fires its events.
   for (int pass = 0; pass < 64; ++pass) {
-    if (to < frames) {
-      if (!FireEvents(*clip, from, to, false))
+    if (to + Slack < duration) {
+      if (!FireEvents(*clip, from + Slack, to + Slack, false))
         return;
-      mPosition = to;
+      mTime = to;
       ShowFrame();
+      ApplyKeys();
       return;
     }
-    if (!FireEvents(*clip, from, frames, false))
+    if (!FireEvents(*clip, from + Slack, duration + Slack, false))
       return;
     if (mPlayCount != play)
       return;
     if (!clip->loop) {
-      mPosition = frames;
+      mTime = duration;
       mFinished = true;
       ShowFrame();
+      ApplyKeys();
       return;
     }
-    to -= frames;
+    to -= duration;
     from = 0;
-    mPosition = 0;
+    mTime = 0;
     if (!FireEvents(*clip, 0, 0, true))
       return;
   }
-  mPosition = std::fmod(to, frames);
+  mTime = std::fmod(std::max(0.0F, to), duration);
   ShowFrame();
+  ApplyKeys();
 }
 
 } // namespace Engine

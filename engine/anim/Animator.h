@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Vector.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,7 @@ public:
   using ListenerId = uint64_t;
   using EventListener = std::function<void(AnimationEventChannel channel, const std::string& parameter)>;
   using StateListener = std::function<void(const std::string& stateName)>;
+  using AlphaListener = std::function<void(float alpha)>;
 
   void AddClip(AnimationClip clip);
   // A state playing a clip added before; false (logged) when there is no such clip.
@@ -57,6 +59,8 @@ public:
 
   ListenerId AddEventListener(EventListener listener);
   ListenerId AddStateListener(StateListener listener);
+  // Told the alpha of clips with keys (text and other non-sprite views fade this way).
+  ListenerId AddAlphaListener(AlphaListener listener);
   void RemoveListener(ListenerId id);
   void RemoveAllListeners();
 
@@ -79,10 +83,13 @@ private:
     ListenerId id;
     EventListener onEvent;
     StateListener onState;
+    AlphaListener onAlpha;
   };
 
   void ShowFrame();
-  // Fires the clip's events whose frame lies in (from, to]; frame 0 too when `includeStart`.
+  // Poses the object from the clip's keys at the current time.
+  void ApplyKeys();
+  // Fires the clip's events whose time lies in (from, to]; time 0 too when `includeStart`.
   // Returns false when a listener started another play (the rest of this step is dropped).
   bool FireEvents(const AnimationClip& clip, float from, float to, bool includeStart);
   void Emit(const AnimationEvent& event);
@@ -93,11 +100,13 @@ private:
   std::string mCurrent;                 // the state playing, empty: none
   std::shared_ptr<AnimationClip> mClip; // its clip
   float mStateSpeed = 1.0F;             // its speed
-  float mPosition = 0.0F;               // frames into the clip (this loop), fractional
-  bool mStartPending = false;           // frame-0 events still to fire
-  bool mFinished = false;               // a one-shot clip reached its end
-  int mShownFrame = -1;                 // the frame index last given to the renderer
-  uint64_t mPlayCount = 0;              // bumps on every Play, to notice plays from listeners
+  float mTime = 0.0F;                   // seconds into the clip (this loop)
+  Vector3 mBasePosition;                // where the object stood when a keyed state started
+  Vector3 mBaseScale{1.0F, 1.0F, 1.0F};
+  bool mStartPending = false; // frame-0 events still to fire
+  bool mFinished = false;     // a one-shot clip reached its end
+  int mShownFrame = -1;       // the frame index last given to the renderer
+  uint64_t mPlayCount = 0;    // bumps on every Play, to notice plays from listeners
   float mSpeed = 1.0F;
   Handle<SpriteRenderer> mRenderer;
   bool mRendererSet = false;                                    // SetRenderer was called

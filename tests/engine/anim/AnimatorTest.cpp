@@ -165,4 +165,42 @@ TEST_F(AnimatorTest, RemovedListenersHearNothing) {
   EXPECT_EQ(calls, 1);
 }
 
+// A floating text's rise: a clip of keys only, moving the object up from where it was
+// shown and fading it, with an end event at its last key.
+TEST(AnimatorKeys, AKeyedClipMovesFromWhereTheStateStartedAndFadesToItsEnd) {
+  Engine::Scene scene;
+  auto* text = scene.CreateGameObject("Text");
+  auto* animator = text->AddComponent<Animator>();
+  AnimationClip rise;
+  rise.name = "Rise";
+  rise.keys = {{0.0F, {0, 0}, 1.0F, 1.0F}, {0.8F, {0.5F, 1.5F}, 2.0F, 0.0F}};
+  rise.events = {{0, AnimationEventChannel::End, "ToTopRight", 0.8F}};
+  animator->AddClip(rise);
+  animator->AddState("ToTopRight", "Rise");
+  std::vector<std::string> ends;
+  float alpha = -1;
+  animator->AddEventListener([&](AnimationEventChannel, const std::string& p) { ends.push_back(p); });
+  animator->AddAlphaListener([&](float a) { alpha = a; });
+  text->transform().SetLocalPosition({3, 4, 0});
+  animator->Play("ToTopRight");
+  for (int i = 0; i < 24; ++i)
+    Engine::AnimationSystem::Advance(1 / 60.0F, 1 / 60.0F); // 0.4 s
+  EXPECT_NEAR(text->transform().LocalPosition().x, 3.25F, 1e-3);
+  EXPECT_NEAR(text->transform().LocalPosition().y, 4.75F, 1e-3);
+  EXPECT_NEAR(text->transform().LocalScale().x, 1.5F, 1e-3);
+  EXPECT_NEAR(alpha, 0.5F, 1e-3);
+  EXPECT_TRUE(ends.empty());
+  for (int i = 0; i < 60; ++i)
+    Engine::AnimationSystem::Advance(1 / 60.0F, 1 / 60.0F);
+  EXPECT_EQ(ends, (std::vector<std::string>{"ToTopRight"}));
+  EXPECT_NEAR(text->transform().LocalPosition().y, 5.5F, 1e-3);
+  EXPECT_NEAR(alpha, 0.0F, 1e-3);
+  // Shown again elsewhere, it rises from there.
+  text->transform().SetLocalPosition({0, 0, 0});
+  text->transform().SetLocalScale({1, 1, 1});
+  animator->Play("ToTopRight");
+  EXPECT_NEAR(text->transform().LocalPosition().y, 0.0F, 1e-3);
+  EXPECT_NEAR(alpha, 1.0F, 1e-3);
+}
+
 } // namespace
