@@ -93,7 +93,7 @@ protected:
   DataTable() = default;
 
   void AddEntry(std::string_view key, const DataTableRow& row) override {
-    auto entry = std::make_shared<E>();
+    E* entry = mStore->Next();
     entry->ParseEntry(row);
     if (mIndex.Insert(key, mIndexList.size(), Keys()) != DataTableIndex::NotFound) {
       DataTableException error(fmt::format("expected a key used once, found \"{}\" again", key));
@@ -101,29 +101,55 @@ protected:
       throw error;
     }
     mIndexList.emplace_back(key);
-    mEntryList.push_back(std::move(entry));
+    mEntryList.push_back(std::shared_ptr<const E>(mStore, entry));
   }
 
   void ReserveEntries(size_t count) override {
+    mStore->Reserve(count);
     mIndex.Reserve(count);
     mIndexList.reserve(count);
     mEntryList.reserve(count);
   }
 
   void ClearEntries() override {
+    mStore = std::make_shared<EntryStore>();
     mIndex.Clear();
     mIndexList.clear();
     mEntryList.clear();
   }
 
 private:
+  // The entries of one document, made in a few large blocks rather than one
+  // allocation per row. Every entry handed out shares the store, so a reader
+  // that keeps an entry keeps its document's block alive.
+  class EntryStore {
+  public:
+    void Reserve(size_t count) { mNextBlockSize = count; }
+    E* Next() {
+      if (mUsed == mCapacity) {
+        mCapacity = mNextBlockSize > 0 ? mNextBlockSize : 64;
+        mNextBlockSize = mCapacity;
+        mBlocks.push_back(std::make_unique<E[]>(mCapacity));
+        mUsed = 0;
+      }
+      return &mBlocks.back()[mUsed++];
+    }
+
+  private:
+    std::vector<std::unique_ptr<E[]>> mBlocks;
+    size_t mUsed = 0;          // entries taken from the last block
+    size_t mCapacity = 0;      // entries in the last block
+    size_t mNextBlockSize = 0; // size of the next block
+  };
+
   struct KeyAt {
     const DataTable* table;
     std::string_view operator()(size_t position) const { return table->mIndexList[position]; }
   };
   KeyAt Keys() const { return KeyAt{this}; }
 
-  DataTableIndex mIndex;                            // key -> position in file order
-  std::vector<std::string> mIndexList;              // the keys in file order
-  std::vector<std::shared_ptr<const E>> mEntryList; // the entries in file order
+  std::shared_ptr<EntryStore> mStore = std::make_shared<EntryStore>(); // the current document's entries
+  DataTableIndex mIndex;                                               // key -> position in file order
+  std::vector<std::string> mIndexList;                                 // the keys in file order
+  std::vector<std::shared_ptr<const E>> mEntryList;                    // the entries in file order
 };
