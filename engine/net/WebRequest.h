@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/loop/Routine.h"
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -71,6 +73,12 @@ public:
   std::vector<unsigned char> Bytes() const { return {mBody.begin(), mBody.end()}; }
   const std::string& Url() const { return mUrl; }
   const std::string& Method() const { return mMethod; }
+
+  // What a routine awaits to resume once the request is delivered:
+  //   auto request = WebRequest::Get(url);  co_await WebRequest::UntilDone(request);
+  static WaitUntil UntilDone(std::shared_ptr<WebRequest> request) {
+    return {[request = std::move(request)] { return request->IsDone(); }};
+  }
 
   // Stops the transfer; it ends as Aborted at the next poll without running the callback.
   void Abort();

@@ -254,6 +254,21 @@ TEST_F(WebRequestTest, OnTheVirtualClockEachRequestIsDeliveredInTheFrameAfterItW
   }
 }
 
+TEST_F(WebRequestTest, ARoutineCanWaitForARequest) {
+  LoopbackServer server;
+  std::string seen;
+  uint64_t resumedIn = 0;
+  loop.StartRoutine([](std::string url, std::string& text, uint64_t& frame) -> Engine::Routine {
+    auto request = WebRequest::Get(url);
+    co_await WebRequest::UntilDone(request);
+    text = request->Text();
+    frame = Engine::Time::FrameCount();
+  }(server.Url("/hello"), seen, resumedIn));
+  loop.RunFrames(3);
+  EXPECT_EQ(seen, "你好, world");
+  EXPECT_EQ(resumedIn, 1U) << "delivered in the first frame's poll, resumed after that frame's Update";
+}
+
 TEST(WebForm, EncodingEscapesNamesAndValues) {
   struct Case {
     Engine::WebForm form;
