@@ -450,20 +450,24 @@ void BM_TablesNlohmannOurReader(benchmark::State& state) {
   NlohmannLoad<Plain::Reader::Ours>(state);
 }
 
-BENCHMARK(BM_TablesOurs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TablesNlohmann)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TablesNlohmannOurReader)->Unit(benchmark::kMillisecond);
+// Two seconds each, so that even the slow ways run a few times.
+constexpr double MinSeconds = 2.0;
+const std::string NameSuffix = "/min_time:2.000";
+BENCHMARK(BM_TablesOurs)->Unit(benchmark::kMillisecond)->MinTime(MinSeconds);
+BENCHMARK(BM_TablesNlohmann)->Unit(benchmark::kMillisecond)->MinTime(MinSeconds);
+BENCHMARK(BM_TablesNlohmannOurReader)->Unit(benchmark::kMillisecond)->MinTime(MinSeconds);
 
 } // namespace
 
 int main(int argc, char** argv) {
   CheckIdenticalEntries();
-  Bench::AddSpeedupGoal("tables-parse-vs-nlohmann", "BM_TablesNlohmann", "BM_TablesOurs", 5.0);
+  Bench::AddSpeedupGoal("tables-parse-vs-nlohmann", "BM_TablesNlohmann" + NameSuffix,
+                        "BM_TablesOurs" + NameSuffix, 5.0);
   // Told, not a goal: the JSON pass and the per-row string copies alone.
   Bench::AddGoal({"tables-parse-vs-nlohmann-same-reader", "(informative)",
                   [](const Bench::Results& r) {
-                    const auto ours = r.find("BM_TablesOurs");
-                    const auto base = r.find("BM_TablesNlohmannOurReader");
+                    const auto ours = r.find("BM_TablesOurs" + NameSuffix);
+                    const auto base = r.find("BM_TablesNlohmannOurReader" + NameSuffix);
                     return ours == r.end() || base == r.end() || ours->second <= 0
                                ? 0.0
                                : base->second / ours->second;
