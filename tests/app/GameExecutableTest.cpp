@@ -137,6 +137,16 @@ TEST_F(GameExecutableTest, WithoutHeadlessItOpensAWindowOrFallsBackToHeadless) {
   }
 }
 
+TEST_F(GameExecutableTest, ScreenshotRunWritesThePngOfItsLastFrame) {
+  const fs::path shot = folder / "shots" / "start.png";
+  const RunResult result = Run("--screenshot '" + shot.string() + "' --seconds 0.5");
+  EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+  EXPECT_NE(result.out.find("Screenshot run: 30 frames"), std::string::npos) << result.out;
+  const std::string png = Read(shot);
+  ASSERT_GT(png.size(), 8U) << result.err;
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
 TEST_F(GameExecutableTest, BadArgumentsExitWithUsage) {
   const RunResult result = Run("--headless --seconds soon");
   EXPECT_EQ(result.exitCode, 2);

@@ -11,7 +11,7 @@ TEST(GameOptions, ReadsEveryOption) {
   std::string error;
   std::optional<GameOptions> options =
       GameOptions::Parse({"--headless", "--seconds", "2.5", "--seed", "42", "--autoplay", "--data-root",
-                          "/tmp/d", "--persistent", "/tmp/p"},
+                          "/tmp/d", "--persistent", "/tmp/p", "--screenshot", "/tmp/s.png"},
                          error);
   ASSERT_TRUE(options.has_value()) << error;
   EXPECT_TRUE(options->headless);
@@ -20,6 +20,7 @@ TEST(GameOptions, ReadsEveryOption) {
   EXPECT_TRUE(options->autoplay);
   EXPECT_EQ(options->dataRoot, "/tmp/d");
   EXPECT_EQ(options->persistentDir, "/tmp/p");
+  EXPECT_EQ(options->screenshot, "/tmp/s.png");
 
   options = GameOptions::Parse({}, error);
   ASSERT_TRUE(options.has_value());
@@ -33,7 +34,7 @@ TEST(GameOptions, RefusesBadArgumentsNamingTheProblem) {
       {{"--seconds", "-1"}, "positive number"},   {{"--seconds", "0"}, "positive number"},
       {{"--seconds", "inf"}, "positive number"},  {{"--seed", "-3"}, "--seed"},
       {{"--seed", "99999999999"}, "--seed"},      {{"--data-root"}, "needs a value"},
-      {{"--fast"}, "unknown option \"--fast\""},
+      {{"--screenshot"}, "needs a value"},        {{"--fast"}, "unknown option \"--fast\""},
   };
   for (const auto& [arguments, expected] : cases) {
     std::string error;

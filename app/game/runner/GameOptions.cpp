@@ -71,12 +71,18 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       options.seed = seed;
-    } else if (argument == "--data-root" || argument == "--persistent") {
+    } else if (argument == "--data-root" || argument == "--persistent" || argument == "--screenshot") {
       const std::string* text = value();
       if (text == nullptr) {
         return std::nullopt;
       }
-      (argument == "--data-root" ? options.dataRoot : options.persistentDir) = *text;
+      if (argument == "--data-root") {
+        options.dataRoot = *text;
+      } else if (argument == "--persistent") {
+        options.persistentDir = *text;
+      } else {
+        options.screenshot = *text;
+      }
     } else {
       error = fmt::format("unknown option \"{}\"", argument);
       return std::nullopt;

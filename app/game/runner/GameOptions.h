@@ -7,12 +7,14 @@
 #include <vector>
 
 // The command line of the game:
-//   game [--headless] [--seconds N] [--seed S] [--autoplay] [--data-root DIR] [--persistent DIR]
+//   game [--headless | --screenshot FILE] [--seconds N] [--seed S] [--autoplay] [--data-root DIR]
+//        [--persistent DIR]
 struct GameOptions {
   bool headless = false;               // no window, no sound, virtual clock
   std::optional<double> seconds;       // how long to run; a window runs until closed without it
   std::optional<uint32_t> seed;        // the random seed of the run
   bool autoplay = false;               // enter the game by itself once start-up allows it
+  std::filesystem::path screenshot;    // draw offscreen on the virtual clock and write the last frame here
   std::filesystem::path dataRoot;      // holds Resources/ and StreamingAssets/; empty: the default
   std::filesystem::path persistentDir; // saved games and preferences; empty: the platform's folder
   bool help = false;

@@ -8,6 +8,7 @@
 #include "engine/loop/MainLoop.h"
 #include "engine/render/Color.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/render/Window.h"
 #include "engine/thread/WorkerPool.h"
 #include "game/Hotfix/Core/GameInstance.h"
@@ -42,6 +43,9 @@ int GameRunner::Run() {
   PrepareFolders();
   if (mOptions.seed) {
     Engine::Random::Seed(*mOptions.seed);
+  }
+  if (!mOptions.screenshot.empty()) {
+    return RunScreenshot();
   }
   if (!mOptions.headless) {
     if (HasDisplay()) {
@@ -137,7 +141,7 @@ int GameRunner::RunHeadless() {
   Engine::Input::AttachToLoop(loop); // no window: only events that are injected
   BuildStartScene(loop);
   loop.RunFor(mOptions.seconds.value_or(DefaultHeadlessSeconds));
-  return Report(true);
+  return Report("Headless run");
 }
 
 int GameRunner::RunWindow() {
@@ -157,16 +161,7 @@ int GameRunner::RunWindow() {
         [&window](Engine::Vector2 normalized) { return window.NormalizedToScreen(normalized); });
     const uint64_t windowEvents =
         Engine::Input::AddEventListener([&window](const SDL_Event& event) { window.HandleEvent(event); });
-    loop.AddHook(Engine::Phase::LateUpdate, [this] {
-      // A status line until the start-up screens draw their own.
-      const GameMain* gameMain = mGameMain.Get();
-      const GameMain::ConfigState state =
-          gameMain != nullptr ? gameMain->GetConfigState() : GameMain::ConfigState::NotRequested;
-      const char* status = state == GameMain::ConfigState::Loaded   ? "配置已加载"
-                           : state == GameMain::ConfigState::Failed ? "配置加载失败"
-                                                                    : "正在加载配置…";
-      Engine::Graphics::DrawText(status, {40.0F, 40.0F}, 36, Engine::Color{1.0F, 1.0F, 1.0F, 1.0F});
-    });
+    AddStatusLine(loop);
     Engine::Graphics::AttachToLoop(loop);
     BuildStartScene(loop);
     if (mOptions.seconds) {
@@ -174,7 +169,7 @@ int GameRunner::RunWindow() {
     } else {
       loop.RunUntilQuit();
     }
-    exitCode = Report(false); // while the start scene still exists
+    exitCode = Report(nullptr); // while the start scene still exists
     Engine::Input::RemoveEventListener(windowEvents);
     Engine::Input::SetNormalizedToScreen(nullptr);
   }
@@ -182,12 +177,50 @@ int GameRunner::RunWindow() {
   return exitCode;
 }
 
-int GameRunner::Report(bool printSummary) const {
+int GameRunner::RunScreenshot() {
+  Engine::Application::SetPlatform(Engine::RuntimePlatform::Headless);
+  Engine::OffscreenTarget target(Engine::Window::DesignWidth, Engine::Window::DesignHeight);
+  if (target.Backend() == nullptr) {
+    std::fprintf(stderr, "game: no offscreen renderer for %s\n", mOptions.screenshot.string().c_str());
+    return 1;
+  }
+  Engine::Graphics::SetBackend(target.Backend());
+  int exitCode = 0;
+  {
+    Engine::MainLoop loop(Engine::MainLoop::Clock::Virtual);
+    Engine::Input::AttachToLoop(loop);
+    AddStatusLine(loop);
+    Engine::Graphics::AttachToLoop(loop);
+    BuildStartScene(loop);
+    loop.RunFor(mOptions.seconds.value_or(DefaultScreenshotSeconds));
+    exitCode = Report("Screenshot run");
+  }
+  Engine::Graphics::SetBackend(nullptr);
+  if (!target.SavePng(mOptions.screenshot)) {
+    return 1; // logged with the path and the reason
+  }
+  Engine::Log::InfoF("Screenshot written to {}", mOptions.screenshot.string());
+  return exitCode;
+}
+
+void GameRunner::AddStatusLine(Engine::MainLoop& loop) {
+  loop.AddHook(Engine::Phase::LateUpdate, [this] {
+    const GameMain* gameMain = mGameMain.Get();
+    const GameMain::ConfigState state =
+        gameMain != nullptr ? gameMain->GetConfigState() : GameMain::ConfigState::NotRequested;
+    const char* status = state == GameMain::ConfigState::Loaded   ? "配置已加载"
+                         : state == GameMain::ConfigState::Failed ? "配置加载失败"
+                                                                  : "正在加载配置…";
+    Engine::Graphics::DrawText(status, {40.0F, 40.0F}, 36, Engine::Color{1.0F, 1.0F, 1.0F, 1.0F});
+  });
+}
+
+int GameRunner::Report(const char* runName) const {
   const GameMain* gameMain = mGameMain.Get();
   const bool loaded = gameMain != nullptr && gameMain->GetConfigState() == GameMain::ConfigState::Loaded;
-  if (printSummary) {
+  if (runName != nullptr) {
     std::string line =
-        fmt::format("Headless run: {} frames, {:.2f} s of game time, configuration loaded: {}",
+        fmt::format("{}: {} frames, {:.2f} s of game time, configuration loaded: {}", runName,
                     Engine::Time::FrameCount(), Engine::Time::GameTime(), loaded ? "yes" : "no");
     if (mOptions.autoplay) {
       line += fmt::format(", tables loaded: {}, entered game: {}", mTablesLoaded ? "yes" : "no",

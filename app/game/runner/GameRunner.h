@@ -19,6 +19,8 @@ class GameRunner {
 public:
   // How long a run without --seconds lasts when there is no window to close.
   static constexpr double DefaultHeadlessSeconds = 10.0;
+  // How long a screenshot run lasts without --seconds before its last frame is written.
+  static constexpr double DefaultScreenshotSeconds = 1.0;
 
   GameRunner(GameOptions options, std::filesystem::path executablePath);
   ~GameRunner();
@@ -38,7 +40,11 @@ private:
   void AutoplayLogin();
   int RunHeadless();
   int RunWindow();
-  int Report(bool printSummary) const;
+  int RunScreenshot();
+  // A status line on screen until the start-up screens draw their own.
+  void AddStatusLine(Engine::MainLoop& loop);
+  // Prints the summary line under this name (none when null); returns the exit code.
+  int Report(const char* runName) const;
 
   GameOptions mOptions;
   std::filesystem::path mExecutablePath;
