@@ -1,7 +1,7 @@
 #include "game/Package/DataTable/WeightItemDataGroup.h"
 
+#include "engine/core/Random.h"
 #include "game/Package/DataTable/TableTools.h"
-#include "game/Package/DataTable/WeightRandom.h"
 
 void WeightItemDataGroup::Initialize(std::string_view weightItemContent) {
   totalWeight = 0;
@@ -15,7 +15,8 @@ void WeightItemDataGroup::Initialize(std::string_view weightItemContent) {
 }
 
 const WeightItemData* WeightItemDataGroup::GetRandomWeightItemData() const {
-  return GetWeightItemData(WeightRandom::Draw(totalWeight));
+  // A draw from 0 (inclusive) to the total (exclusive); 0 when the total is 0.
+  return GetWeightItemData(totalWeight > 0 ? Engine::Random::Range(0, totalWeight) : 0);
 }
 
 const WeightItemData* WeightItemDataGroup::GetWeightItemData(int32_t randomWeight) const {

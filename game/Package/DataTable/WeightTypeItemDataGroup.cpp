@@ -1,7 +1,7 @@
 #include "game/Package/DataTable/WeightTypeItemDataGroup.h"
 
+#include "engine/core/Random.h"
 #include "game/Package/DataTable/TableTools.h"
-#include "game/Package/DataTable/WeightRandom.h"
 
 void WeightTypeItemDataGroup::Initialize(std::string_view weightItemContent) {
   Initialize(TableTools::ParseWeightTypeItemDataList(weightItemContent, TableTools::GroupSeparator)
@@ -18,7 +18,8 @@ void WeightTypeItemDataGroup::Initialize(std::vector<WeightTypeItemData> weightT
 }
 
 const WeightTypeItemData* WeightTypeItemDataGroup::GetRandomWeightTypeItemData() const {
-  return GetWeightTypeItemData(WeightRandom::Draw(totalWeight));
+  // A draw from 0 (inclusive) to the total (exclusive); 0 when the total is 0.
+  return GetWeightTypeItemData(totalWeight > 0 ? Engine::Random::Range(0, totalWeight) : 0);
 }
 
 const WeightTypeItemData* WeightTypeItemDataGroup::GetWeightTypeItemData(int32_t randomWeight) const {

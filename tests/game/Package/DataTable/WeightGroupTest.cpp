@@ -1,6 +1,6 @@
+#include "engine/core/Random.h"
 #include "game/Package/DataTable/WeightItemDataGroup.h"
 #include "game/Package/DataTable/WeightPropertyGroup.h"
-#include "game/Package/DataTable/WeightRandom.h"
 #include "game/Package/DataTable/WeightTypeItemDataGroup.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ TEST(WeightGroupTest, WeightsOneZeroThreeChooseFirstThenThird) {
   }
   EXPECT_EQ(group.GetWeightItemData(4), nullptr);
 
-  WeightRandom::Seed(7);
+  Engine::Random::Seed(7);
   std::map<int32_t, int> chosen;
   for (int i = 0; i < 400; ++i) {
     chosen[group.GetRandomWeightItemData()->id]++;
