@@ -1,7 +1,8 @@
 #include "game/Hotfix/GamePlay/SceneConfig/MapTools.h"
 
+#include "engine/core/Random.h"
+
 #include <cstdlib>
-#include <random>
 
 namespace {
 
@@ -11,11 +12,6 @@ constexpr Vector2Int kSteps[9] = {{0, 1},   {1, 1},  {1, 0},  {1, -1}, {0, -1},
 MapTools::RandomRangeFunc& RandomFunc() {
   static MapTools::RandomRangeFunc func;
   return func;
-}
-
-std::mt19937& BuiltInGenerator() {
-  static std::mt19937 generator(20261223U);
-  return generator;
 }
 
 } // namespace
@@ -76,8 +72,7 @@ int32_t MapTools::RandomRange(int32_t min, int32_t maxExclusive) {
   if (RandomFunc()) {
     return RandomFunc()(min, maxExclusive);
   }
-  std::uniform_int_distribution<int32_t> distribution(min, maxExclusive - 1);
-  return distribution(BuiltInGenerator());
+  return Engine::Random::Range(min, maxExclusive);
 }
 
 void MapTools::SetRandomRange(RandomRangeFunc func) {

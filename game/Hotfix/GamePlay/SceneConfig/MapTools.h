@@ -33,9 +33,10 @@ public:
   static Vector2Int GetDirectionStep(Direction direction);
 
   // A uniform integer in [min, maxExclusive); min itself when maxExclusive <= min. Random points of
-  // areas come from here; the game points it at its seeded generator with SetRandomRange.
+  // areas come from here: the engine's shared generator (seeded for repeatable runs), unless a
+  // caller sets another source.
   static int32_t RandomRange(int32_t min, int32_t maxExclusive);
   using RandomRangeFunc = std::function<int32_t(int32_t min, int32_t maxExclusive)>;
-  // An empty function restores the built-in generator.
+  // An empty function restores the engine's generator.
   static void SetRandomRange(RandomRangeFunc func);
 };
