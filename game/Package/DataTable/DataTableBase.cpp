@@ -219,7 +219,7 @@ void DataTableBase::ReadLines(std::string_view content) {
           ThrowJsonFault(line, error);
         }
         if (ReadCells(document, cells, scratch) && !cells.empty() && !cells[0].empty()) {
-          AddEntry(cells[0], DataTableRow(cells));
+          AddEntry(cells[0], DataTableRow(cells, mFileName, lineNumber));
         }
       } catch (DataTableException& error) {
         error.SetLocation(mFileName, lineNumber);

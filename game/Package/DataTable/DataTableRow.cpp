@@ -1,5 +1,6 @@
 #include "game/Package/DataTable/DataTableRow.h"
 
+#include "engine/core/Log.h"
 #include "game/Package/DataTable/DataTableException.h"
 #include "game/Package/DataTable/TableTools.h"
 
@@ -54,7 +55,16 @@ float DataTableRow::ReadIntAsFloat(size_t column) const {
 }
 
 std::optional<std::vector<int32_t>> DataTableRow::ReadIntArray(size_t column) const {
-  return TableTools::ParseIntArray(Cell(column), TableTools::CommaSeparator);
+  size_t badPieces = 0;
+  auto values = TableTools::ParseIntArray(Cell(column), TableTools::CommaSeparator, &badPieces);
+  if (badPieces > 0) {
+    DataTableException where(fmt::format("expected whole numbers at ',', found \"{}\"; {} piece(s) read as 0",
+                                         Cell(column), badPieces));
+    where.SetColumn(static_cast<int>(column));
+    where.SetLocation(std::string(mDocument), mLine);
+    Engine::Log::Warning(where.what());
+  }
+  return values;
 }
 
 std::optional<std::vector<std::string>> DataTableRow::ReadStringArray(size_t column) const {

@@ -19,7 +19,9 @@
 // fewer columns than the entry reads or the cell is not of the column's type.
 class DataTableRow {
 public:
-  explicit DataTableRow(std::span<const std::string_view> cells) : mCells(cells) {}
+  // document and line, when known, let cell warnings say where they are.
+  explicit DataTableRow(std::span<const std::string_view> cells, std::string_view document = {}, int line = 0)
+      : mCells(cells), mDocument(document), mLine(line) {}
 
   size_t Size() const { return mCells.size(); }
   std::string_view Cell(size_t column) const;
@@ -31,7 +33,8 @@ public:
   float ReadFloat(size_t column) const;      // decimal with an optional point
   bool ReadBool(size_t column) const;        // "True" or "False", any letter case
   float ReadIntAsFloat(size_t column) const; // written as an int, kept as a float
-  // ParseIntArray at ','; null for an empty cell, bad elements become 0.
+  // ParseIntArray at ','; null for an empty cell, bad elements become 0 (with a
+  // warning naming the document, line and column).
   std::optional<std::vector<int32_t>> ReadIntArray(size_t column) const;
   // ParseStringArray at ','; null for an empty cell.
   std::optional<std::vector<std::string>> ReadStringArray(size_t column) const;
@@ -50,4 +53,6 @@ private:
   template <class Read> auto InColumn(size_t column, Read read) const;
 
   std::span<const std::string_view> mCells;
+  std::string_view mDocument; // the document being read, empty when not known
+  int mLine = 0;              // 1-based line of the row, 0 when not known
 };

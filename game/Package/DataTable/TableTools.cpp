@@ -114,7 +114,7 @@ std::string Copy(std::string_view text) {
 
 template <class N, class TryParse>
 std::optional<std::vector<N>> ParseLenientArray(std::string_view text, char separator, TryParse tryParse,
-                                                std::string_view errorText) {
+                                                std::string_view errorText, size_t* badPieces = nullptr) {
   if (text.empty()) {
     return std::nullopt;
   }
@@ -125,6 +125,9 @@ std::optional<std::vector<N>> ParseLenientArray(std::string_view text, char sepa
     if (!tryParse(piece, value)) {
       value = N{};
       Engine::Log::ErrorF("{}{}", errorText, index);
+      if (badPieces != nullptr) {
+        ++*badPieces;
+      }
     }
     values.push_back(value);
   });
@@ -282,10 +285,11 @@ std::optional<std::vector<std::string>> TableTools::ParseStringList(std::string_
   return ParseStringArray(text, separator);
 }
 
-std::optional<std::vector<int32_t>> TableTools::ParseIntArray(std::string_view text, char separator) {
+std::optional<std::vector<int32_t>> TableTools::ParseIntArray(std::string_view text, char separator,
+                                                              size_t* badPieces) {
   return ParseLenientArray<int32_t>(
       text, separator, [](std::string_view piece, int32_t& value) { return TryParseInt(piece, value); },
-      "ParseIntArray error at index: ");
+      "ParseIntArray error at index: ", badPieces);
 }
 
 std::optional<std::vector<float>> TableTools::ParseFloatArray(std::string_view text, char separator) {

@@ -77,7 +77,9 @@ public:
   static std::optional<std::vector<std::string>> ParseStringArray(std::string_view text, char separator);
   static std::optional<std::vector<std::string>> ParseStringList(std::string_view text, char separator);
   // Never fails: a piece that is not an integer leaves 0 and logs its index.
-  static std::optional<std::vector<int32_t>> ParseIntArray(std::string_view text, char separator);
+  // badPieces, when given, receives how many pieces were not numbers.
+  static std::optional<std::vector<int32_t>> ParseIntArray(std::string_view text, char separator,
+                                                           size_t* badPieces = nullptr);
   static std::optional<std::vector<float>> ParseFloatArray(std::string_view text, char separator);
   // Strict: a bad piece throws.
   static std::optional<std::vector<int32_t>> ParseIntList(std::string_view text, char separator);

@@ -40,7 +40,8 @@ auto Compound(std::string_view id, Parse parse) -> decltype(parse(std::string_vi
   try {
     return parse(entry->content);
   } catch (const DataTableException& error) {
-    LogBadContent(id, entry->content, error.GetExpected());
+    Engine::Log::ErrorF("SpecialParameter \"{}\": {} in \"{}\"; fix its Content cell", id,
+                        error.GetExpected(), entry->content);
     return std::nullopt;
   }
 }

@@ -149,6 +149,26 @@ TEST(DataTableTest, AJsonFaultNamesTheCharacterWhereItIs) {
   EXPECT_EQ(table.GetIndexList(), (std::vector<std::string>{"1"}));
 }
 
+// A table whose second column is a lenient int array.
+class SquadTableEntry : public DataTableEntry {
+public:
+  std::optional<std::vector<int32_t>> members;
+  void ParseEntry(const DataTableRow& row) override { members = row.ReadIntArray(1); }
+};
+class SquadTable : public DataTable<SquadTable, SquadTableEntry> {};
+
+TEST(DataTableTest, ABadArrayPieceReadsAsZeroAndSaysWhereItIs) {
+  Engine::Log::Capture capture;
+  SquadTable table;
+  table.Load("Squad", "[\"1\",\"4,5\"]\n[\"2\",\"1,a,3\"]");
+  EXPECT_EQ(table.GetEntry(2)->members, (std::vector<int32_t>{1, 0, 3}));
+  EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "ParseIntArray error at index: 1"));
+  EXPECT_TRUE(capture.Contains(
+      Engine::LogLevel::Warning,
+      "document \"Squad\", line 2, column 1: expected whole numbers at ',', found \"1,a,3\""));
+  EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 1u);
+}
+
 TEST(DataTableTest, UnquotedNumbersAndFlagsReadAsTheirText) {
   WeaponTable table;
   table.Load("Weapon", "[5,\"Club\",1.5,null]\n[null,\"NoKey\",\"1\",\"\"]");
