@@ -4,6 +4,7 @@
 #include "app/tools/contentcheck/core/ContentSet.h"
 #include "app/tools/contentcheck/core/DocumentLoadRules.h"
 #include "app/tools/contentcheck/core/MapRules.h"
+#include "app/tools/contentcheck/core/MapSourceRules.h"
 #include "app/tools/contentcheck/core/TableRules.h"
 #include "app/tools/contentcheck/core/TextRules.h"
 
@@ -16,6 +17,9 @@ ContentReport ContentChecker::Run(const Options& options) {
   TableRules(set, report).Run();
   TextRules(set, report).Run();
   MapRules(set, report).Run();
+  if (!options.mapSourcesRoot.empty()) {
+    MapSourceRules(options.mapSourcesRoot, options.resourcesRoot, report).Run();
+  }
   if (!options.generatedRoot.empty()) {
     ArtRules(set, options.generatedRoot, report).Run();
   }

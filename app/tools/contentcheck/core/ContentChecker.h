@@ -11,8 +11,9 @@ namespace ContentCheck {
 class ContentChecker {
 public:
   struct Options {
-    std::filesystem::path resourcesRoot; // the authored Resources folder (assets/Resources)
-    std::filesystem::path generatedRoot; // <build>/generated/Resources; empty: skip the art checks
+    std::filesystem::path resourcesRoot;  // the authored Resources folder (assets/Resources)
+    std::filesystem::path generatedRoot;  // <build>/generated/Resources; empty: skip the art checks
+    std::filesystem::path mapSourcesRoot; // assets/MapSources; empty: skip comparing maps with sources
   };
 
   static ContentReport Run(const Options& options);

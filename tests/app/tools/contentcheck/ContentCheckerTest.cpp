@@ -18,6 +18,7 @@ using ContentCheck::ContentReport;
 namespace {
 
 const fs::path ShippedResources = fs::path(TARN_SOURCE_DIR) / "assets" / "Resources";
+const fs::path ShippedMapSources = fs::path(TARN_SOURCE_DIR) / "assets" / "MapSources";
 const std::string PngSignature("\x89PNG\r\n\x1a\n", 8);
 
 std::string ReadFile(const fs::path& path) {
@@ -48,10 +49,12 @@ public:
     fs::remove_all(mRoot);
     fs::create_directories(mRoot);
     fs::copy(ShippedResources, mRoot / "Resources", fs::copy_options::recursive);
+    fs::copy(ShippedMapSources, mRoot / "MapSources", fs::copy_options::recursive);
   }
   ~ContentCopy() { fs::remove_all(mRoot); }
 
   fs::path Resources() const { return mRoot / "Resources"; }
+  fs::path MapSources() const { return mRoot / "MapSources"; }
   fs::path Root() const { return mRoot; }
 
   // Replaces the first occurrence of a text in a file; false when it is not there.
@@ -74,7 +77,7 @@ private:
 } // namespace
 
 TEST(ContentChecker, ShippedContentHasNoErrors) {
-  ContentChecker::Options options{ShippedResources, {}};
+  ContentChecker::Options options{ShippedResources, {}, ShippedMapSources};
   const fs::path generated = fs::path(TARN_BINARY_DIR) / "generated" / "Resources";
   if (fs::exists(generated / "Prefab" / "Model")) {
     options.generatedRoot = generated; // the art generator has run in this build: check its output too
@@ -241,6 +244,33 @@ INSTANTIATE_TEST_SUITE_P(
                   [](nlohmann::json& m) { m["cellInfoList"].erase(m["cellInfoList"].size() - 1); },
                   "width × height"}),
     [](const ::testing::TestParamInfo<BrokenMap>& info) { return std::string(info.param.name); });
+
+TEST(MapSourceRules, ShippedMapsMatchTheirSources) {
+  struct Case {
+    const char* file; // under MapSources/
+    const char* from;
+    const char* to;
+    const char* expected;
+  };
+  for (const Case& broken : {
+           // A source edited without converting it again.
+           Case{"Scene1.points.json", "\"refreshTime\": 20", "\"refreshTime\": 21",
+                "SceneConfig/Scene1.json: error: differs from its source MapSources/Scene1.txt"},
+           // A source that does not convert at all.
+           Case{"Scene2.txt", "#.", "#?", "MapSources/Scene2.txt"},
+       }) {
+    ContentCopy copy;
+    const std::string text = ReadFile(copy.MapSources() / broken.file);
+    ASSERT_NE(text.find(broken.from), std::string::npos) << broken.from;
+    WriteFile(copy.MapSources() / broken.file,
+              std::string(text).replace(text.find(broken.from), std::string(broken.from).size(), broken.to));
+    const ContentReport report = ContentChecker::Run({copy.Resources(), {}, copy.MapSources()});
+    std::string all;
+    for (const auto& finding : report.Findings())
+      all += ContentReport::Format(finding) + "\n";
+    EXPECT_NE(all.find(broken.expected), std::string::npos) << all;
+  }
+}
 
 TEST(ArtRules, StatesFollowTheActorKind) {
   const auto hero = ContentCheck::ArtRules::StatesFor(50000);
