@@ -16,6 +16,7 @@
 #include "game/Package/Utility/Scramble.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -35,7 +36,8 @@ class GameDocumentLoaderTest : public ::testing::Test {
 protected:
   void SetUp() override {
     mFolder = fs::temp_directory_path() /
-              ("tarn-loader-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("tarn-loader-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(mFolder);
     fs::copy(FixtureResources, mFolder, fs::copy_options::recursive);
     mPreviousResources = Engine::Application::ResourcesPath();

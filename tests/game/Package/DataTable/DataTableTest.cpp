@@ -6,6 +6,7 @@
 #include "tests/game/Package/DataTable/WeaponTable.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -180,9 +181,8 @@ TEST(DataTableTest, UnquotedNumbersAndFlagsReadAsTheirText) {
 class ScrambledDocumentTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    mFolder = fs::temp_directory_path() /
-              ("tarn-datatable-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    mFolder = fs::temp_directory_path() / ("tarn-datatable-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(mFolder);
     mPreviousResources = Engine::Application::ResourcesPath();
     Engine::Application::SetResourcesPath(mFolder);
