@@ -14,30 +14,54 @@ namespace Engine {
 
 namespace {
 
-std::vector<Animator*>& Animators() {
-  static std::vector<Animator*> list;
-  return list;
-}
-
-std::vector<ParticleSystem*>& Particles() {
-  static std::vector<ParticleSystem*> list;
-  return list;
-}
-
 uint64_t gAttachedLoop = 0; // id of the loop the hook was added to
 
-template <class T> void Remove(std::vector<T*>& list, T* item) {
-  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+// Items leave by having their slot cleared, so a step that disables or destroys another
+// item never shifts the list under the loop; cleared slots are swept after the pass.
+template <class T> struct Registry {
+  std::vector<T*> items;
+  int passes = 0;     // passes running now (steps do not nest, but stay safe if they do)
+  bool holes = false; // some slots were cleared
+
+  void Add(T* item) {
+    if (std::find(items.begin(), items.end(), item) == items.end())
+      items.push_back(item);
+  }
+  void Remove(T* item) {
+    auto it = std::find(items.begin(), items.end(), item);
+    if (it == items.end())
+      return;
+    if (passes > 0) {
+      *it = nullptr;
+      holes = true;
+    } else {
+      items.erase(it);
+    }
+  }
+  void StepAll(float delta) {
+    ++passes;
+    // Items added meanwhile are stepped in this pass too (their first step of delta).
+    for (size_t i = 0; i < items.size(); ++i)
+      if (T* item = items[i])
+        item->Step(delta);
+    if (--passes == 0 && holes) {
+      items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
+      holes = false;
+    }
+  }
+  size_t Count() const {
+    return static_cast<size_t>(std::count_if(items.begin(), items.end(), [](T* t) { return t != nullptr; }));
+  }
+};
+
+Registry<Animator>& Animators() {
+  static Registry<Animator> registry;
+  return registry;
 }
 
-template <class T> void StepAll(std::vector<T*>& list, float delta) {
-  // A snapshot of handles: steps may enable, disable or destroy others.
-  std::vector<Handle<T>> snapshot(list.begin(), list.end());
-  for (auto& handle : snapshot) {
-    T* item = handle.Get();
-    if (item != nullptr && std::find(list.begin(), list.end(), item) != list.end())
-      item->Step(delta);
-  }
+Registry<ParticleSystem>& Particles() {
+  static Registry<ParticleSystem> registry;
+  return registry;
 }
 
 } // namespace
@@ -51,33 +75,31 @@ void AnimationSystem::EnsureAttached() {
 }
 
 void AnimationSystem::Advance(float scaledDelta, float unscaledDelta) {
-  StepAll(Animators(), scaledDelta);
-  StepAll(Particles(), scaledDelta);
+  Animators().StepAll(scaledDelta);
+  Particles().StepAll(scaledDelta);
   Tween::Advance(scaledDelta, unscaledDelta);
 }
 
 void AnimationSystem::Register(Animator& animator) {
   EnsureAttached();
-  if (std::find(Animators().begin(), Animators().end(), &animator) == Animators().end())
-    Animators().push_back(&animator);
+  Animators().Add(&animator);
 }
 
 void AnimationSystem::Unregister(Animator& animator) {
-  Remove(Animators(), &animator);
+  Animators().Remove(&animator);
 }
 
 void AnimationSystem::Register(ParticleSystem& particles) {
   EnsureAttached();
-  if (std::find(Particles().begin(), Particles().end(), &particles) == Particles().end())
-    Particles().push_back(&particles);
+  Particles().Add(&particles);
 }
 
 void AnimationSystem::Unregister(ParticleSystem& particles) {
-  Remove(Particles(), &particles);
+  Particles().Remove(&particles);
 }
 
 size_t AnimationSystem::AnimatorCount() {
-  return Animators().size();
+  return Animators().Count();
 }
 
 } // namespace Engine

@@ -24,6 +24,11 @@ bool ParseAnimationEventChannel(const std::string& text, AnimationEventChannel& 
 }
 
 void Animator::AddClip(AnimationClip clip) {
+  // A clip of a known name is updated in place, so a state playing it keeps a valid clip.
+  if (auto it = mClips.find(clip.name); it != mClips.end()) {
+    *it->second = std::move(clip);
+    return;
+  }
   auto shared = std::make_shared<AnimationClip>(std::move(clip));
   mClips[shared->name] = shared;
 }
@@ -223,7 +228,8 @@ bool Animator::FireEvents(const AnimationClip& clip, float from, float to, bool 
 void Animator::Step(float delta) {
   if (!mClip)
     return;
-  const std::shared_ptr<AnimationClip> clip = mClip; // stays alive while listeners run
+  // The clip belongs to mClips, so it outlives a Play that a listener makes meanwhile.
+  const AnimationClip* clip = mClip.get();
   const uint64_t play = mPlayCount;
   if (mStartPending) {
     mStartPending = false;
