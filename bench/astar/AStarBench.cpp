@@ -95,7 +95,7 @@ Grid MakeGrid(int32_t size, uint32_t seed) {
   }
   std::vector<Vector2Int> region = LargestRegion(grid);
   std::uniform_int_distribution<size_t> pick(0, region.size() - 1);
-  // Walks across a good part of the map (at least a quarter of its width apart): the searches
+  // Walks across a good part of the map (ends at least a quarter of its width apart): the searches
   // whose cost a player would notice.
   while (grid.foundPairs.size() < 16) {
     Vector2Int start = region[pick(random)];

@@ -12,7 +12,10 @@ std::atomic<long> gAllocations{0};
 
 } // namespace
 
-// Every allocation of this test binary is counted.
+// Every allocation of this test binary is counted. The replacements pair malloc with free, which
+// the compiler cannot see through.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size == 0 ? 1 : size)) {

@@ -87,7 +87,8 @@ private:
       SetTable(mOpenTable, node->position, nullptr);
       closeList.push_back(node);
       SetTable(mCloseTable, node->position, node);
-      for (ANode* neighbour : GetSurroundingNewNodeList(*node)) {
+      std::vector<ANode*> neighbours = GetSurroundingNewNodeList(*node);
+      for (ANode* neighbour : neighbours) {
         if (GetOpenNode(neighbour->position.x, neighbour->position.y) != nullptr) {
           if (node->beginCost + CalculateCost(*node, *neighbour) + CalculateCost(*neighbour, *targetNode) <
               neighbour->TotalCost()) {
@@ -97,6 +98,9 @@ private:
           ConnectNode(node, neighbour);
           AddOpen(neighbour);
         }
+      }
+      if (mTableWidth > 0) {
+        mNeighbourBuffer.swap(neighbours);
       }
       if (ANode* target = GetOpenNode(targetNode->position.x, targetNode->position.y)) {
         return target;
@@ -117,8 +121,14 @@ private:
     return best;
   }
 
+  // The plain form makes a new list per expansion; the table form (tests) reuses one, which only
+  // saves allocations.
   std::vector<ANode*> GetSurroundingNewNodeList(const ANode& center) {
     std::vector<ANode*> list;
+    if (mTableWidth > 0) {
+      list.swap(mNeighbourBuffer);
+      list.clear();
+    }
     for (int32_t x = center.position.x - 1; x <= center.position.x + 1; ++x) {
       for (int32_t y = center.position.y - 1; y <= center.position.y + 1; ++y) {
         if (x == center.position.x && y == center.position.y) {
@@ -185,4 +195,5 @@ private:
   int32_t mTableWidth = 0;
   std::vector<ANode*> mOpenTable;
   std::vector<ANode*> mCloseTable;
+  std::vector<ANode*> mNeighbourBuffer;
 };
