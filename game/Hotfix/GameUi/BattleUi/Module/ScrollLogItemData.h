@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// One line of the battle log.
+class ScrollLogItemData {
+public:
+  std::string content;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/Hotfix/Core/GameModule.h"
+#include "game/Hotfix/GameUi/PlayerUi/Module/PlayerModuleData.h"
+
+#include <cstdint>
+
+// The player's level: turns experience (item 2) into levels as it arrives, grants the
+// per-level awards of rewarded videos, and shows the player screen.
+class PlayerModule : public GameModule {
+public:
+  // Reward types of rewarded videos.
+  static constexpr int32_t RewardDiamond = 10;
+  static constexpr int32_t RewardTili = 20;
+  static constexpr int32_t RewardRevive = 30;
+
+  void OnOpen() override;
+  void OnClose() override;
+
+  // The level-up rule; only experience (id 2) counts.
+  void OnTypeItemChanged(int32_t type, int32_t id, int64_t count);
+  // Grants a rewarded video's award for the current level.
+  void OnGetAdAward(int32_t rewardType);
+
+  // The player screen comes with the view manager; until then these do nothing.
+  void ShowPlayerView() {}
+  void RemovePlayerView() {}
+
+  PlayerModuleData playerModuleData;
+
+private:
+  bool mLevelingUp = false; // the level-up rule is running (its own experience removals come back here)
+};

@@ -1,0 +1,52 @@
+#include "game/Hotfix/GameUi/StoreUi/Module/StoreModule.h"
+
+#include "game/Hotfix/Core/GameModuleManager.h"
+#include "game/Hotfix/Miscellaneous/DataMediator.h"
+#include "game/Hotfix/Miscellaneous/Game.h"
+#include "game/Hotfix/Miscellaneous/Localization/Localization.h"
+
+REGISTER_GAME_MODULE(StoreModule);
+
+void StoreModule::OnOpen() {
+  StoreModuleData::DiscountFormat = Localization::GetText("Store_Discount");
+  StoreModuleData::limitCountFormat = Localization::GetText("Store_LimitCount");
+}
+
+void StoreModule::OnClose() {
+  RemoveStoreView();
+}
+
+void StoreModule::ShowStoreView(int32_t pageIndex) {
+  storeModuleData.pageIndex = pageIndex;
+  storeModuleData.buyCount = 1;
+}
+
+int32_t StoreModule::SendBuyStoreItemRequest(StoreItemData* storeItemData, int32_t buyCount) {
+  if (buyCount > StoreModuleData::maxBuyCount) {
+    Game::ShowErrorCodeMessage(ErrorTooMany, 0);
+    return ErrorTooMany;
+  }
+  if (buyCount <= 0) {
+    Game::ShowErrorCodeMessage(ErrorNoCount, 0);
+    return ErrorNoCount;
+  }
+  if (storeItemData == nullptr) {
+    return 1;
+  }
+  if (!storeModuleData.CheckLimitCount(storeItemData, buyCount)) {
+    Game::ShowErrorCodeMessage(ErrorLimitReached, 0);
+    return ErrorLimitReached;
+  }
+  const int64_t price = static_cast<int64_t>(buyCount) * storeItemData->costItemCount;
+  if (DataMediator::GetNormalItemCount(storeItemData->costItemId) < price) {
+    Game::ShowLackOfItemError(storeItemData->costItemId, 0);
+    return Game::GetItemErrorCodeId(storeItemData->costItemId);
+  }
+  const int64_t gained = static_cast<int64_t>(buyCount) * storeItemData->itemCount;
+  DataMediator::UpdateAddItem(storeItemData->itemId, gained);
+  DataMediator::UpdateRemoveItem(storeItemData->costItemId, price);
+  storeModuleData.UpdateAddLimitCount(*storeItemData, buyCount);
+  storeItemData->UpdateLeftBuyCount();
+  Game::ShowAwardList(TypeItemData{storeItemData->itemType, storeItemData->itemId, gained});
+  return 0;
+}

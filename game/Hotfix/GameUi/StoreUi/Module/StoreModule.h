@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Hotfix/Core/GameModule.h"
+#include "game/Hotfix/GameUi/StoreUi/Module/StoreModuleData.h"
+
+#include <cstdint>
+
+// The store: sells goods of the StoreItem table for bag items, within their limits.
+class StoreModule : public GameModule {
+public:
+  // Error codes of the ErrorCode table that a purchase can answer with.
+  static constexpr int32_t ErrorTooMany = -5; // more than maxBuyCount at once
+  static constexpr int32_t ErrorNoCount = -6; // no quantity chosen
+  static constexpr int32_t ErrorLimitReached = -11000;
+
+  void OnOpen() override;
+  void OnClose() override;
+
+  // The store screen comes with the view manager; until then showing sets the page only.
+  void ShowStoreView(int32_t pageIndex);
+  void RemoveStoreView() {}
+
+  // Buys `buyCount` of the good. 0 when bought; else the error code shown as a tip: -5, -6,
+  // -11000, or -1000000 - n when the price item n is short. 1 for no good (nothing shown).
+  int32_t SendBuyStoreItemRequest(StoreItemData* storeItemData, int32_t buyCount);
+
+  StoreModuleData storeModuleData;
+};
