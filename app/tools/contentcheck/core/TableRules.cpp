@@ -529,8 +529,8 @@ void TableRules::CheckSkillTriggers() {
       mReport.Error(triggers.Where(row, 1), "not a trigger event type");
     if (condition < -1 || condition > 3)
       mReport.Error(triggers.Where(row, 2), "conditions are -1 … 3");
-    if (condition == 3)
-      mReport.Warning(triggers.Where(row, 2), "a SelfHasBuff condition never passes");
+    if (condition == 3 && !mSet.Get("Buff").Has(row.Cell(3)))
+      mReport.Error(triggers.Where(row, 3), "a SelfHasBuff condition names the Buff row it tests");
     if (event == 20 && !CellReader::ParseInt(row.Cell(3), 1)) {
       mReport.Error(triggers.Where(row, 3), "an interval trigger's parameter is whole seconds above 0");
     } else if ((event <= 3 || (event >= 10 && event <= 13)) && !CellReader::ParseFloat(row.Cell(3))) {
