@@ -6,16 +6,26 @@
 #include "game/Hotfix/Core/GameModuleManager.h"
 #include "game/Hotfix/GameData/GameData.h"
 #include "game/Hotfix/GameDocument/Table/SpecialParameterTable.h"
+#include "game/Hotfix/GameUi/BagUi/Module/BagModule.h"
+#include "game/Hotfix/GameUi/BattleUi/Module/BattleModule.h"
+#include "game/Hotfix/GameUi/PlayerUi/Module/PlayerModule.h"
+#include "game/Hotfix/GameUi/SavedModuleSources.h"
+#include "game/Hotfix/GameUi/ScrollMessageUi/Module/ScrollMessageModule.h"
+#include "game/Hotfix/GameUi/SkillUi/Module/SkillModule.h"
+#include "game/Hotfix/GameUi/StoreUi/Module/StoreModule.h"
+#include "game/Hotfix/GameUi/UpgradeUi/Module/UpgradeModule.h"
 #include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
+#include "game/Hotfix/Miscellaneous/Localization/Localization.h"
 #include "game/Hotfix/Miscellaneous/Timer/Timer.h"
 
-namespace {
-
-// The modules a player in the game always has open, in opening order.
-constexpr const char* GameModules[] = {"PlayerModule",  "BagModule",   "SkillModule",
-                                       "UpgradeModule", "StoreModule", "ScrollMessageModule"};
-
-} // namespace
+GameInstance::GameInstance() {
+  steps.addBagItem = [](int32_t id, int64_t count) {
+    GameModuleManager::Instance().GetOpenModule<BagModule>()->bagModuleData.UpdateAddItem(id, count);
+  };
+  steps.addBattleLog = [](const std::string& key) {
+    GameModuleManager::Instance().GetOpenModule<BattleModule>()->AddLog(Localization::GetText(key));
+  };
+}
 
 void GameInstance::Initialize() {
   // Before the configuration is there (it always is once the enter button shows) there is no SDK either.
@@ -27,6 +37,14 @@ void GameInstance::Initialize() {
 
 bool GameInstance::EnterGame() {
   GameData& gameData = GameData::Instance();
+  // The modules' save and load steps, and the game mode's, must be in place before the
+  // first load; registering them again changes nothing.
+  SavedModuleSources::Register(gameData);
+  gameData.SetGamePlaySaver([this] {
+    if (steps.saveGamePlayData) {
+      steps.saveGamePlayData();
+    }
+  });
   try {
     gameData.LoadEntity(userId);
   } catch (const GameDataLoadError&) {
@@ -44,10 +62,14 @@ bool GameInstance::EnterGame() {
   if (steps.removeLoginView) {
     steps.removeLoginView();
   }
+  // The modules a player in the game always has open, in this order (open ones stay as they are).
   GameModuleManager& modules = GameModuleManager::Instance();
-  for (const char* moduleName : GameModules) {
-    modules.GetOpenModule(moduleName);
-  }
+  modules.GetOpenModule<PlayerModule>();
+  modules.GetOpenModule<BagModule>();
+  modules.GetOpenModule<SkillModule>();
+  modules.GetOpenModule<UpgradeModule>();
+  modules.GetOpenModule<StoreModule>();
+  modules.GetOpenModule<ScrollMessageModule>();
 
   if (!gameData.HasDataFile(userId)) {
     GiveNewPlayerItems();

@@ -19,15 +19,17 @@ public:
   static constexpr float AutoSaveInterval = 30.0F;
 
   // Steps that belong to the rooms built on top of this one (login screen, bag,
-  // game world, battle screen). A step left empty is skipped.
+  // game world, battle screen). A step left empty is skipped. The bag and battle log
+  // steps are in place from the start; the login screen and the world install theirs.
   struct PlaySteps {
     std::function<void()> removeLoginView;                     // LoginModule.RemoveLoginView()
     std::function<void(int32_t id, int64_t count)> addBagItem; // BagModuleData.UpdateAddItem(id, count)
     std::function<void()> setGameMode;                         // GameWorld.SetGameMode()
     std::function<void(const std::string& key)> addBattleLog;  // BattleModule.AddLog of the localized key
+    std::function<void()> saveGamePlayData; // the current game mode's SaveGamePlayData, if there is one
   };
 
-  GameInstance() = default; // the game uses Instance(); tests may make their own
+  GameInstance(); // the game uses Instance(); tests may make their own
 
   // Without the SDK the user is the device: userId becomes the device's unique identifier.
   void Initialize();
