@@ -1,0 +1,103 @@
+#include "game/Hotfix/Core/SceneSwitch/SceneSwitcher.h"
+
+#include "engine/core/Handle.h"
+
+#include <cmath>
+
+namespace {
+Engine::Handle<SceneSwitcher>& InstanceHandle() {
+  static Engine::Handle<SceneSwitcher> handle;
+  return handle;
+}
+
+bool ApproximatelyOne(float value) {
+  return std::fabs(value - 1.0F) < 1e-6F;
+}
+} // namespace
+
+SceneSwitcher* SceneSwitcher::Instance() {
+  return InstanceHandle().Get();
+}
+
+void SceneSwitcher::Awake() {
+  InstanceHandle() = this;
+}
+
+void SceneSwitcher::OnDestroy() {
+  if (mLoadingScreen != nullptr) {
+    mLoadingScreen->SetLoadFinishedListener({});
+  }
+  if (InstanceHandle().Get() == this) {
+    InstanceHandle().Reset();
+  }
+}
+
+void SceneSwitcher::ChangeScene(int32_t sceneId) {
+  Change(sceneId);
+}
+
+void SceneSwitcher::GoHome(int32_t sceneId) {
+  Change(sceneId);
+}
+
+void SceneSwitcher::Change(int32_t sceneId) {
+  ShowLoadingView();
+  mLoadingPercent = 0.0F;
+  UpdateLoadingPercent();
+  if (mSceneChanger) {
+    mSceneChanger(sceneId);
+  }
+  mLoadingPercent = 1.0F;
+  UpdateLoadingPercent();
+}
+
+void SceneSwitcher::ShowLoadingView() {
+  if (mLoadingScreen == nullptr) {
+    return;
+  }
+  mLoadingScreen->ShowLoadingView();
+  mLoadingScreen->SetLoadFinishedListener([this] { OnLoadFinished(); });
+}
+
+void SceneSwitcher::RemoveLoadingView() {
+  if (mLoadingScreen == nullptr || !mLoadingScreen->HasLoadingView()) {
+    return;
+  }
+  mLoadingScreen->SetLoadFinishedListener({});
+  mLoadingScreen->RemoveLoadingView();
+}
+
+void SceneSwitcher::UpdateLoadingPercent() {
+  if (mLoadingScreen != nullptr && mLoadingScreen->HasLoadingView()) {
+    mLoadingScreen->SetTargetPercent(mLoadingPercent);
+  }
+}
+
+void SceneSwitcher::SetLoadingDescription(const std::string& description) {
+  if (mLoadingScreen != nullptr && mLoadingScreen->HasLoadingView()) {
+    mLoadingScreen->SetLoadingText(description);
+  }
+}
+
+void SceneSwitcher::CheckLoadFinish() {
+  if (!ApproximatelyOne(mLoadingPercent)) {
+    return;
+  }
+  OnChangeSceneFinished();
+  RemoveLoadingView();
+}
+
+void SceneSwitcher::OnChangeSceneFinished() {
+  if (OnChangedSceneFinishedEvent) {
+    OnChangedSceneFinishedEvent();
+  }
+}
+
+void SceneSwitcher::AddLoadAssetTask(const std::string& description,
+                                     std::function<void(const std::any&)> loadAction, std::any customObject) {
+  auto task = std::make_unique<LoadAssetTask>();
+  task->description = description;
+  task->loadAction = std::move(loadAction);
+  task->customObject = std::move(customObject);
+  mLoadTaskList.push_back(std::move(task));
+}
