@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers "BulletController" (field id: the Bullet table id) with the prefab registry. Call once at
+// start-up, after the engine's own registrations.
+void RegisterBulletComponents();
