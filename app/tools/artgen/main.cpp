@@ -1,5 +1,6 @@
 // artgen: draws the game's art at build time.
-//   artgen --documents <table folder> --looks <looks.json> --output <resources root>
+//   artgen --documents <table folder> --looks <looks.json> --output <generated resources root>
+//          [--resources <authored resources root, for the scene map documents>]
 
 #include "app/tools/artgen/core/Generator.h"
 #include "engine/core/Log.h"
@@ -17,8 +18,11 @@ int main(int argc, char** argv) {
       options.looks = argv[i + 1];
     else if (key == "--output")
       options.output = argv[i + 1];
+    else if (key == "--resources")
+      options.resources = argv[i + 1];
     else {
-      Engine::Log::ErrorF("artgen: unknown option {}; use --documents, --looks and --output", key);
+      Engine::Log::ErrorF("artgen: unknown option {}; use --documents, --looks, --output and --resources",
+                          key);
       return 2;
     }
   }

@@ -1,5 +1,5 @@
 // contactsheet: one picture of the generated art, for reviewing looks at a glance.
-//   contactsheet --resources <generated resources root> --output <png>
+//   contactsheet --resources <generated resources root> --output <png> [--map Scene1]
 // Every model in each of its states and the five drawn views, then the scene tiles, bullets,
 // effects, icons and the interface skin.
 
@@ -89,21 +89,93 @@ int KeyFrame(const std::string& state) {
   return 0;
 }
 
+// Draws a map prefab (Prefab/Map/<name>) at `cell` pixels per cell: ground, then obstacles
+// from the top row down so lower ones overlap higher ones, then doors.
+int DrawMap(const fs::path& resources, const std::string& mapName, const fs::path& output, double cell) {
+  std::ifstream in(resources / "Prefab/Map" / (mapName + ".json"));
+  auto map = nlohmann::json::parse(in, nullptr, false);
+  if (map.is_discarded()) {
+    Engine::Log::ErrorF("contactsheet: no map prefab {}", mapName);
+    return 1;
+  }
+  int width = 0, height = 0;
+  for (const auto& c : map["components"])
+    if (c["type"] == "MapController") {
+      width = c["fields"].value("width", 0);
+      height = c["fields"].value("height", 0);
+    }
+  std::map<std::string, Atlas> atlases;
+  cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width * cell),
+                                                      static_cast<int>(height * cell));
+  cairo_t* cr = cairo_create(sheet);
+  for (const auto& group : map["children"]) {
+    std::vector<const nlohmann::json*> nodes;
+    for (const auto& node : group["children"])
+      nodes.push_back(&node);
+    std::stable_sort(nodes.begin(), nodes.end(), [](const nlohmann::json* a, const nlohmann::json* b) {
+      return (*a)["transform"]["position"][1].get<double>() > (*b)["transform"]["position"][1].get<double>();
+    });
+    for (const auto* node : nodes) {
+      for (const auto& c : (*node)["components"]) {
+        if (c["type"] != "SpriteRenderer")
+          continue;
+        const std::string atlasPath = c["fields"]["atlas"];
+        auto it = atlases.find(atlasPath);
+        if (it == atlases.end()) {
+          it = atlases.emplace(atlasPath, Atlas{}).first;
+          LoadAtlas(resources / (atlasPath + ".json"), it->second);
+        }
+        const Atlas& atlas = it->second;
+        auto frame = atlas.frames.find(c["fields"]["sprite"].get<std::string>());
+        if (frame == atlas.frames.end() || atlas.image == nullptr)
+          continue;
+        const Frame& f = frame->second;
+        const double x = (*node)["transform"]["position"][0].get<double>();
+        const double y = (*node)["transform"]["position"][1].get<double>();
+        const bool bottomPivot = (*node)["name"] != "Ground";
+        const double scale = cell / 100.0;
+        const double left = x * cell - f.w * scale / 2;
+        const double top = (height - y) * cell - (bottomPivot ? f.h * scale : f.h * scale / 2);
+        cairo_save(cr);
+        cairo_translate(cr, left, top);
+        cairo_scale(cr, scale, scale);
+        cairo_rectangle(cr, 0, 0, f.w, f.h);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, atlas.image, -f.x, -f.y);
+        cairo_paint(cr);
+        cairo_restore(cr);
+      }
+    }
+  }
+  cairo_destroy(cr);
+  const auto status = cairo_surface_write_to_png(sheet, output.c_str());
+  cairo_surface_destroy(sheet);
+  for (auto& [path, atlas] : atlases)
+    if (atlas.image)
+      cairo_surface_destroy(atlas.image);
+  return status == CAIRO_STATUS_SUCCESS ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
   fs::path resources, output = "docs/contact-sheet.png";
+  std::string mapName;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i];
     if (key == "--resources")
       resources = argv[i + 1];
     else if (key == "--output")
       output = argv[i + 1];
+    else if (key == "--map")
+      mapName = argv[i + 1];
   }
   if (resources.empty()) {
     Engine::Log::Error("contactsheet: --resources <generated resources root> is required");
     return 2;
   }
+  if (!mapName.empty())
+    return DrawMap(resources, mapName, output, 25);
   const fs::path atlasFolder = resources / "Atlas";
   std::vector<fs::path> models;
   for (const auto& entry : fs::directory_iterator(atlasFolder))

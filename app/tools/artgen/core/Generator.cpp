@@ -58,6 +58,9 @@ bool Generate(const Options& options) {
   ok = BuildTiles(catalog, looks, options.output) && ok;
   ok = BuildIcons(catalog, looks, options.output) && ok;
   ok = BuildInterface(options.output) && ok;
+  const auto resources =
+      options.resources.empty() ? options.documents.parent_path().parent_path() : options.resources;
+  ok = BuildMaps(catalog, looks, resources, options.output) && ok;
   SetCurrentManifest(nullptr);
   ok = manifest.Finish("artgen-files.txt") && ok;
   Engine::Log::InfoF("artgen: {} models, {} bullets, {} effects, {} icons into {}", catalog.models.size(),

@@ -17,6 +17,11 @@ bool BuildTiles(const Catalog& catalog, const Looks& looks, const std::filesyste
 // Item and skill icon textures and dialogue portraits at the paths the tables
 // give, and the buff sprites of "Atlas/Icon".
 bool BuildIcons(const Catalog& catalog, const Looks& looks, const std::filesystem::path& output);
+// The map object of every scene (the Scene row's MapPath) drawn from its scene map
+// document under `resources`: a ground tile per cell, an obstacle per blocked cell, a door
+// per door area, from the atlas of the scene's look.
+bool BuildMaps(const Catalog& catalog, const Looks& looks, const std::filesystem::path& resources,
+               const std::filesystem::path& output);
 // The interface skin "Atlas/Ui": panels, buttons, bars, joystick, frames.
 bool BuildInterface(const std::filesystem::path& output);
 

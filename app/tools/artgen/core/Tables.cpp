@@ -177,11 +177,15 @@ Catalog ReadCatalog(const std::filesystem::path& folder) {
   // SpriteSheet: 0 Id (atlas name), 1 PathFileName.
   for (const auto& row : ReadDocument(folder / "SpriteSheet.txt"))
     catalog.spriteSheets[row[0]] = Cell(row, 1);
-  // Scene: 0 Id, 1 Name.
+  // Scene: 0 Id, 1 Name, 3 ConfigPath, 4 MapPath.
   for (const auto& row : ReadDocument(folder / "Scene.txt")) {
     int id = 0;
-    if (ToInt(row[0], id))
-      catalog.scenes[id] = Cell(row, 1);
+    if (!ToInt(row[0], id))
+      continue;
+    catalog.scenes[id] = Cell(row, 1);
+    // 3 ConfigPath (the scene map document), 4 MapPath (the map object drawn from it).
+    if (!Cell(row, 3).empty() && !Cell(row, 4).empty())
+      catalog.sceneMaps[id] = {Cell(row, 3), Cell(row, 4)};
   }
   // Sound: 0 Id, 1 PathFileName, 2 SoundType.
   for (const auto& row : ReadDocument(folder / "Sound.txt")) {

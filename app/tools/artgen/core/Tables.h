@@ -55,6 +55,7 @@ struct Catalog {
   std::map<std::string, IconRef> iconSprites;      // sprites of the "Icon" atlas by name (buffs)
   std::map<std::string, std::string> spriteSheets; // atlas name → asset path
   std::map<int, std::string> scenes;               // scene id → name
+  std::map<int, std::pair<std::string, std::string>> sceneMaps; // scene id → (ConfigPath, MapPath)
   std::map<std::string, SoundRef> sounds;
 };
 

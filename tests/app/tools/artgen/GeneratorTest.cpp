@@ -57,9 +57,15 @@ protected:
     WriteFile(docs / "Effect.txt", "[\"400\", \"0\", \"Prefab/Effect/400\", \"\"]\n");
     WriteFile(docs / "Item.txt",
               "[\"0\", \"金币\", \"0\", \"True\", \"1\", \"-1\", \"\", \"\", \"\", \"Icon/Item/0\"]\n");
+    WriteFile(docs / "Scene.txt",
+              "[\"1\", \"草原\", \"1\", \"SceneConfig/Scene1\", \"Prefab/Map/Scene1\", \"\"]\n");
+    // A 3 × 2 field: one rock at (2, 0), a door on (0, 1).
+    WriteFile(root / "SceneConfig/Scene1.json",
+              R"({"width": 3, "height": 2, "cellInfoList": [{"x": 2, "y": 0, "walkable": false}],
+                  "drooInfoList": [{"id": 1, "x": 0, "y": 1, "width": 1, "height": 1, "targetSceneId": 0}]})");
     WriteFile(root / "looks.json", "{}");
     Engine::Log::Capture capture;
-    generated = ArtGen::Generate({docs, root / "looks.json", root / "out"});
+    generated = ArtGen::Generate({docs, root / "looks.json", root / "out", root});
     errors = capture.Count(Engine::LogLevel::Error);
   }
   static void TearDownTestSuite() { fs::remove_all(root); }
@@ -173,6 +179,37 @@ TEST_F(ArtGeneratorTest, WritesBulletEffectIconAndFocusAssetsAtTheirTablePaths) 
   const json effect = ReadJson(out / "Prefab/Effect/400.json");
   ASSERT_NE(FindComponent(effect, "EffectController"), nullptr);
   EXPECT_GT((*FindComponent(effect, "EffectController"))["lifeTime"].get<double>(), 0);
+}
+
+TEST_F(ArtGeneratorTest, TheMapObjectHasATilePerCellAnObstaclePerBlockedCellAndItsDoors) {
+  ASSERT_TRUE(generated);
+  const json map = ReadJson(out / "Prefab/Map/Scene1.json");
+  const json* controller = FindComponent(map, "MapController");
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ((*controller)["width"], 3);
+  EXPECT_EQ((*controller)["height"], 2);
+  const json* ground = FindByName(map["children"], "Ground");
+  const json* obstacles = FindByName(map["children"], "Obstacles");
+  const json* doors = FindByName(map["children"], "Doors");
+  ASSERT_TRUE(ground && obstacles && doors);
+  EXPECT_EQ((*ground)["children"].size(), 6u);
+  ASSERT_EQ((*obstacles)["children"].size(), 1u);
+  const json& rock = (*obstacles)["children"][0];
+  EXPECT_NEAR(rock["transform"]["position"][0].get<double>(), 2.5, 1e-9); // the centre of cell x = 2
+  EXPECT_NEAR(rock["transform"]["position"][1].get<double>(), 0.0, 0.05); // standing on its cell's floor
+  EXPECT_NE(FindComponent(rock, "StaticDepthController"), nullptr);
+  ASSERT_EQ((*doors)["children"].size(), 1u);
+  EXPECT_NE(FindComponent((*doors)["children"][0], "Animator"), nullptr);
+  // Every sprite the map names exists in the look's atlas.
+  std::set<std::string> frames;
+  const json* sprite = FindComponent((*ground)["children"][0], "SpriteRenderer");
+  ASSERT_NE(sprite, nullptr);
+  const json atlas = ReadJson(out / ((*sprite)["atlas"].get<std::string>() + ".json"));
+  for (const auto& f : atlas["frames"])
+    frames.insert(f["name"].get<std::string>());
+  for (const json* group : {ground, obstacles, doors})
+    for (const auto& node : (*group)["children"])
+      EXPECT_TRUE(frames.count((*FindComponent(node, "SpriteRenderer"))["sprite"].get<std::string>()));
 }
 
 TEST(ArtGeneratorOutput, AModelThatLeavesTheTablesLeavesTheOutputToo) {

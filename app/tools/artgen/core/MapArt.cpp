@@ -1,0 +1,124 @@
+#include "app/tools/artgen/core/Color.h"
+#include "app/tools/artgen/core/Generator.h"
+#include "app/tools/artgen/core/MiscArt.h"
+#include "engine/core/Log.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+namespace ArtGen {
+
+using nlohmann::json;
+
+namespace {
+
+json Sprite(const std::string& atlas, const std::string& frame, const std::string& layer, int order) {
+  return {{"type", "SpriteRenderer"},
+          {"fields",
+           {{"atlas", atlas},
+            {"sprite", frame},
+            {"color", {1, 1, 1, 1}},
+            {"sortingLayer", layer},
+            {"sortingOrder", order}}}};
+}
+
+json Node(const std::string& name, double x, double y, double scale, json components) {
+  return {{"name", name},
+          {"transform", {{"position", {x, y, 0}}, {"rotation", {0, 0, 0}}, {"scale", {scale, scale, 1}}}},
+          {"components", std::move(components)},
+          {"children", json::array()}};
+}
+
+json Group(const std::string& name, json children) {
+  json group = Node(name, 0, 0, 1.0, json::array());
+  group["children"] = std::move(children);
+  return group;
+}
+
+int IntOf(const json& object, const char* key) {
+  auto it = object.find(key);
+  return it != object.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+} // namespace
+
+bool BuildMaps(const Catalog& catalog, const Looks& looks, const std::filesystem::path& resources,
+               const std::filesystem::path& output) {
+  bool ok = true;
+  for (const auto& [sceneId, paths] : catalog.sceneMaps) {
+    const auto& [configPath, mapPath] = paths;
+    const auto documentFile = resources / (configPath + ".json");
+    std::ifstream in(documentFile);
+    const json doc = in ? json::parse(in, nullptr, false) : json();
+    if (!doc.is_object()) {
+      Engine::Log::WarningF("artgen: scene {}: no scene map document at {}; its map object is not drawn",
+                            sceneId, documentFile.string());
+      continue;
+    }
+    const int width = IntOf(doc, "width"), height = IntOf(doc, "height");
+    const SceneLook look = looks.Scene(sceneId);
+    const std::string atlas = "Atlas/" + look.name;
+    std::vector<char> blocked(static_cast<size_t>(std::max(0, width * height)), 0);
+    if (auto cells = doc.find("cellInfoList"); cells != doc.end() && cells->is_array()) {
+      for (const auto& cell : *cells) {
+        const int x = IntOf(cell, "x"), y = IntOf(cell, "y");
+        if (x < 0 || y < 0 || x >= width || y >= height)
+          continue;
+        if (cell.contains("walkable") && cell["walkable"].is_boolean() && !cell["walkable"].get<bool>())
+          blocked[static_cast<size_t>(x + y * width)] = 1;
+      }
+    }
+    json ground = json::array(), obstacles = json::array(), doors = json::array();
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const uint32_t h =
+            HashText(std::to_string(sceneId) + ":" + std::to_string(x) + "," + std::to_string(y));
+        // Mostly the plain tile, now and then a variant, so wide fields do not look tiled.
+        const int variant = h % 10 < 6 ? 0 : 1 + static_cast<int>(h % 3);
+        // A hair larger than a cell so no seam shows between neighbouring tiles.
+        ground.push_back(
+            Node("Ground", x + 0.5, y + 0.5, 1.02,
+                 json::array({Sprite(atlas, "Ground_" + std::to_string(variant), "Ground", 0)})));
+        if (blocked[static_cast<size_t>(x + y * width)]) {
+          json components = json::array({Sprite(atlas, "Obstacle_" + std::to_string(h % 3), "Actor", 0),
+                                         {{"type", "StaticDepthController"}, {"fields", json::object()}}});
+          obstacles.push_back(Node("Obstacle", x + 0.5, y + 0.02, 1.0, components));
+        }
+      }
+    }
+    if (auto list = doc.find("drooInfoList"); list != doc.end() && list->is_array()) {
+      for (const auto& door : *list) {
+        const double cx = IntOf(door, "x") + std::max(1, IntOf(door, "width")) / 2.0;
+        const double cy = IntOf(door, "y") + 0.05;
+        json frames = json::array();
+        for (int f = 0; f < 6; ++f)
+          frames.push_back("Door_" + std::to_string(f));
+        json animator = {
+            {"type", "Animator"},
+            {"fields",
+             {{"renderer", ""},
+              {"defaultState", "Play"},
+              {"clips", json::array({{{"name", "Door"},
+                                      {"atlas", atlas},
+                                      {"frameRate", 8},
+                                      {"loop", true},
+                                      {"frames", frames},
+                                      {"events", json::array()}}})},
+              {"states",
+               json::array({{{"name", "Play"}, {"clip", "Door"}, {"flipX", false}, {"speed", 1}}})}}}};
+        doors.push_back(Node("Door" + std::to_string(IntOf(door, "id")), cx, cy, 1.0,
+                             json::array({Sprite(atlas, "Door_0", "Ground", 1), animator})));
+      }
+    }
+    json controller = {{"type", "MapController"}, {"fields", {{"width", width}, {"height", height}}}};
+    json root = Node("Scene" + std::to_string(sceneId), 0, 0, 1.0, json::array({controller}));
+    root["children"].push_back(Group("Ground", std::move(ground)));
+    root["children"].push_back(Group("Obstacles", std::move(obstacles)));
+    root["children"].push_back(Group("Doors", std::move(doors)));
+    ok = WriteJson(output / (mapPath + ".json"), root.dump()) && ok;
+  }
+  return ok;
+}
+
+} // namespace ArtGen
