@@ -16,6 +16,12 @@ constexpr int32_t kStepIsDiagonal[8] = {1, 0, 1, 0, 0, 1, 0, 1};
 
 constexpr int64_t kMinimumMargin = 16;
 
+// a when choose is 1, b when it is 0, without a branch (the heap's comparisons are unpredictable).
+AStar::HeapEntry Select(size_t choose, AStar::HeapEntry a, AStar::HeapEntry b) {
+  AStar::HeapEntry mask = -static_cast<AStar::HeapEntry>(choose);
+  return (a & mask) | (b & ~mask);
+}
+
 } // namespace
 
 std::optional<std::vector<Vector2Int>> AStar::GetPath(int32_t startX, int32_t startY, int32_t endX,
@@ -103,6 +109,7 @@ bool AStar::Search(Vector2Int start, Vector2Int target, std::vector<Vector2Int>&
     // and refused ones need nothing); then visit each kind in the listing order.
     unsigned openMask = 0;
     unsigned newMask = 0;
+#pragma GCC unroll 8
     for (int k = 0; k < 8; ++k) {
       auto relative = static_cast<uint8_t>(mMarks[static_cast<size_t>(current + offsets[k])] - open);
       openMask |= static_cast<unsigned>(relative == 0) << k;
@@ -323,15 +330,13 @@ int32_t AStar::HeapPop() {
       HeapEntry b = mHeap[first + 1];
       HeapEntry c = mHeap[first + 2];
       HeapEntry d = mHeap[first + 3];
-      bool bWins = b < bestEntry;
-      size_t left = bWins ? first + 1 : first;
-      HeapEntry leftEntry = bWins ? b : bestEntry;
-      bool dWins = d < c;
-      size_t right = dWins ? first + 3 : first + 2;
-      HeapEntry rightEntry = dWins ? d : c;
-      bool rightWins = rightEntry < leftEntry;
-      best = rightWins ? right : left;
-      bestEntry = rightWins ? rightEntry : leftEntry;
+      auto bWins = static_cast<size_t>(b < bestEntry);
+      auto dWins = static_cast<size_t>(d < c);
+      HeapEntry leftEntry = Select(bWins, b, bestEntry);
+      HeapEntry rightEntry = Select(dWins, d, c);
+      auto rightWins = static_cast<size_t>(rightEntry < leftEntry);
+      best = rightWins != 0 ? first + 2 + dWins : first + bWins;
+      bestEntry = Select(rightWins, rightEntry, leftEntry);
     } else {
       for (size_t c = first + 1; c < size; ++c) {
         if (mHeap[c] < bestEntry) {

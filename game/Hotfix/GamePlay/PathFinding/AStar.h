@@ -68,8 +68,10 @@ private:
   // then estimate, then the complement of the insertion number so that the newest comes first),
   // with the cell's index in the lowest bits. A reconnected cell's entry gets its lower cost and
   // keeps its insertion number.
+public:
   __extension__ typedef unsigned __int128 HeapEntry;
 
+private:
   bool Search(Vector2Int start, Vector2Int target, std::vector<Vector2Int>& path);
   uint8_t StateAt(int32_t x, int32_t y) const;
   std::optional<ANode> NodeAt(int32_t x, int32_t y, uint8_t state) const;
