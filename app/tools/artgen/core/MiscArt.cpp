@@ -681,9 +681,13 @@ bool BuildEffects(const Catalog& catalog, const Looks& looks, const std::filesys
                {0.5, 0.5},
                {0, 0, 0, 0},
                [frame](cairo_t* cr, int w, int h) { DrawFocus(cr, w, h, frame, 8); }});
+  // The marker's own behaviour follows its target at a depth of -0.05.
   json focus = Node("FocusTarget", json::array({Sprite("Atlas/Effect", "FocusTarget_0", -5, "Ground"),
-                                                FlipBook("Atlas/Effect", "FocusTarget", 8, 10, true)}));
-  ok = WriteJson(output / "Prefab/Misc/FocusTarget.json", focus.dump(1)) && ok;
+                                                FlipBook("Atlas/Effect", "FocusTarget", 8, 10, true),
+                                                {{"type", "FocusTarget"}, {"fields", {{"depth", -0.05}}}}}));
+  // Written at the asset path the scene loads it from and at the team's prefab folder.
+  for (const char* path : {"GamePlay/Misc/prefab/FocusTarget.json", "Prefab/Misc/FocusTarget.json"})
+    ok = WriteJson(output / path, focus.dump(1)) && ok;
   return atlas.Write(output / "Atlas") && ok;
 }
 

@@ -169,9 +169,9 @@ TEST_F(ArtGeneratorTest, EveryModelHasEveryStateItsActorsPlayWithTheirEventsAndF
 
 TEST_F(ArtGeneratorTest, WritesBulletEffectIconAndFocusAssetsAtTheirTablePaths) {
   ASSERT_TRUE(generated);
-  for (const char* file :
-       {"Prefab/Bullet/200.json", "Prefab/Effect/400.json", "Prefab/Misc/FocusTarget.json", "Icon/Item/0.png",
-        "Atlas/Bullet.png", "Atlas/Effect.json", "Atlas/Ui.json", "Atlas/Icon.json"})
+  for (const char* file : {"Prefab/Bullet/200.json", "Prefab/Effect/400.json", "Prefab/Misc/FocusTarget.json",
+                           "GamePlay/Misc/prefab/FocusTarget.json", "Icon/Item/0.png", "Atlas/Bullet.png",
+                           "Atlas/Effect.json", "Atlas/Ui.json", "Atlas/Icon.json"})
     EXPECT_TRUE(fs::exists(out / file)) << file;
   const json bullet = ReadJson(out / "Prefab/Bullet/200.json");
   ASSERT_NE(FindComponent(bullet, "BulletController"), nullptr);
