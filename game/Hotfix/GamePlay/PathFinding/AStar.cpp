@@ -16,12 +16,6 @@ constexpr int32_t kStepIsDiagonal[8] = {1, 0, 1, 0, 0, 1, 0, 1};
 
 constexpr int64_t kMinimumMargin = 16;
 
-// a when choose is 1, b when it is 0, without a branch (the heap's comparisons are unpredictable).
-AStar::HeapEntry Select(size_t choose, AStar::HeapEntry a, AStar::HeapEntry b) {
-  AStar::HeapEntry mask = -static_cast<AStar::HeapEntry>(choose);
-  return (a & mask) | (b & ~mask);
-}
-
 } // namespace
 
 std::optional<std::vector<Vector2Int>> AStar::GetPath(int32_t startX, int32_t startY, int32_t endX,
@@ -73,7 +67,7 @@ bool AStar::Search(Vector2Int start, Vector2Int target, std::vector<Vector2Int>&
   {
     int32_t index = IndexOf(start.x, start.y);
     mMarks[static_cast<size_t>(index)] = open;
-    mCells[static_cast<size_t>(index)] = Cell{0, 0, kNoParent, 0, -1, start.x, start.y};
+    mCells[static_cast<size_t>(index)] = Cell{0, 0, 0, -1, start.x, start.y, kNoParent};
     HeapPush(MakeEntry(0, 0, mOrder++, index));
   }
   // Every listed cell keeps its eight neighbours inside the window, so they are found by offset.
@@ -155,7 +149,7 @@ bool AStar::Search(Vector2Int start, Vector2Int target, std::vector<Vector2Int>&
       int32_t endCost = CalculateCost({x, y}, target);
       mMarks[static_cast<size_t>(index)] = open;
       mCells[static_cast<size_t>(index)] =
-          Cell{beginCost, endCost, static_cast<uint8_t>(7 - k), mOrder, -1, x, y};
+          Cell{beginCost, endCost, mOrder, -1, x, y, static_cast<uint8_t>(7 - k)};
       HeapEntry entry = MakeEntry(beginCost, endCost, mOrder++, index);
       best = (freshCount == 0 || entry < fresh[best].entry) ? freshCount : best;
       fresh[freshCount++] = Fresh{entry, {x, y}};

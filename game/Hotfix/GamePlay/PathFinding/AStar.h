@@ -14,9 +14,9 @@
 // way to the target; the expansion order (smallest total, then smallest estimate, then the most
 // recently found) and the stop as soon as the target is found decide the paths.
 //
-// The open list is a binary heap over cell indices and every per-cell record lives in flat arrays
-// over a window of the grid that persists between searches, so a search in steady state allocates
-// nothing. Paths are the same, step for step, as those of the plain list search.
+// The open list is a four-way heap of packed entries, and every per-cell record lives in flat
+// arrays over a window of the grid that persists between searches, so a search in steady state
+// allocates nothing. Paths are the same, step for step, as those of the plain list search.
 class AStar : public Singleton<AStar> {
 public:
   using PredicateFunc = std::function<bool(int32_t x, int32_t y)>;
@@ -56,22 +56,20 @@ private:
   static constexpr int64_t kMaxWindowCells = int64_t{1} << 24;
 
   struct Cell {
-    int32_t beginCost = 0;      // g
-    int32_t endCost = 0;        // h
-    uint8_t parent = kNoParent; // neighbour offset (0 … 7) of the cell it was reached from
-    uint32_t order = 0;         // insertion number into the open list
-    int32_t heapIndex = -1;     // place in the open list's heap while open
-    int32_t x = 0;              // the cell's position (saves dividing its index)
+    int32_t beginCost = 0;  // g
+    int32_t endCost = 0;    // h
+    uint32_t order = 0;     // insertion number into the open list
+    int32_t heapIndex = -1; // place in the open list's heap while open
+    int32_t x = 0;          // the cell's position (saves dividing its index)
     int32_t y = 0;
+    uint8_t parent = kNoParent; // neighbour offset (0 … 7) of the cell it was reached from
   };
   // An open list entry: the order of expansion packed into one number, smallest first (total cost,
   // then estimate, then the complement of the insertion number so that the newest comes first),
   // with the cell's index in the lowest bits. A reconnected cell's entry gets its lower cost and
   // keeps its insertion number.
-public:
   __extension__ typedef unsigned __int128 HeapEntry;
 
-private:
   bool Search(Vector2Int start, Vector2Int target, std::vector<Vector2Int>& path);
   uint8_t StateAt(int32_t x, int32_t y) const;
   std::optional<ANode> NodeAt(int32_t x, int32_t y, uint8_t state) const;
@@ -96,6 +94,11 @@ private:
   static int32_t CellOf(HeapEntry entry) { return static_cast<int32_t>(static_cast<uint32_t>(entry)); }
   static HeapEntry WithCell(HeapEntry entry, int32_t cell) {
     return (entry & ~static_cast<HeapEntry>(UINT32_MAX)) | static_cast<uint32_t>(cell);
+  }
+  // a when choose is 1, b when it is 0, without a branch (the heap's comparisons are unpredictable).
+  static HeapEntry Select(size_t choose, HeapEntry a, HeapEntry b) {
+    HeapEntry mask = -static_cast<HeapEntry>(choose);
+    return (a & mask) | (b & ~mask);
   }
   void HeapPush(HeapEntry entry);
   int32_t HeapPop();
