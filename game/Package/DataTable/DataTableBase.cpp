@@ -185,8 +185,9 @@ void DataTableBase::Load(std::string_view fileName, std::string_view fileContent
   if (fileName.empty() || fileContent.empty()) {
     return;
   }
+  std::string name(fileName); // the name may be the table's own, which Clear() empties
   Clear();
-  mFileName = std::string(fileName);
+  mFileName = std::move(name);
   if (fileContent.starts_with(ByteOrderMark)) {
     fileContent.remove_prefix(ByteOrderMark.size());
   }
