@@ -115,9 +115,15 @@ void GameDocumentLoader::Initialize() {
     TriggerFinishEvent();
     return;
   }
+  if (sParsing) {
+    // A loader that is gone left its worker filling the tables; let it end
+    // before this one reads into the same tables.
+    Engine::WorkerPool::Shared().WaitIdle();
+  }
   LoadDocumentStep();
   mInitialized = true;
   mLoading = true;
+  sParsing = true;
   Engine::WorkerPool::Shared().Run([token = std::weak_ptr<Token>(mToken), decrypt = mShouldDecrypt] {
     ParseDocumentContentTask(token, decrypt);
   });
@@ -131,6 +137,9 @@ void GameDocumentLoader::LoadDocumentStep() {
 }
 
 void GameDocumentLoader::ParseDocumentContentTask(std::weak_ptr<Token> token, bool shouldDecrypt) {
+  struct ParsingEnds {
+    ~ParsingEnds() { sParsing = false; }
+  } parsingEnds;
   std::string current;
   try {
     for (const Document& document : Documents()) {

@@ -2,6 +2,7 @@
 
 #include "game/Package/DataTable/DataTableBase.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,8 +82,9 @@ private:
   void OnParseEnded(bool succeeded);
 
   static inline GameDocumentLoader* sInstance = nullptr;
-  std::shared_ptr<Token> mToken; // posted notices reach the loader only while it lives
-  bool mInitialized = false;     // the tables are loaded or being loaded
-  bool mLoading = false;         // the worker is parsing
-  bool mShouldDecrypt = false;   // the Item document is stored scrambled
+  static inline std::atomic<bool> sParsing = false; // some loader's worker is filling the tables
+  std::shared_ptr<Token> mToken;                    // posted notices reach the loader only while it lives
+  bool mInitialized = false;                        // the tables are loaded or being loaded
+  bool mLoading = false;                            // the worker is parsing
+  bool mShouldDecrypt = false;                      // the Item document is stored scrambled
 };

@@ -243,4 +243,19 @@ TEST_F(GameDocumentLoaderTest, NoticesOfALoaderThatIsGoneReachNobody) {
   EXPECT_FALSE(called);
 }
 
+TEST_F(GameDocumentLoaderTest, ANewLoaderWaitsForTheWorkerOfOneThatIsGone) {
+  {
+    GameDocumentLoader gone;
+    gone.MarkNeedReload();
+    gone.Initialize();
+  }
+  GameDocumentLoader loader;
+  Listen(loader);
+  loader.MarkNeedReload();
+  loader.Initialize();
+  FinishWork();
+  EXPECT_EQ(mEvents, (std::vector<std::string>{"0.5", "0.6", "0.7", "1.0", "finished"}));
+  EXPECT_EQ(MonsterTable::instance().GetEntryCount(), 2);
+}
+
 } // namespace
