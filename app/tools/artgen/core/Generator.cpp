@@ -62,7 +62,11 @@ bool Generate(const Options& options) {
       options.resources.empty() ? options.documents.parent_path().parent_path() : options.resources;
   ok = BuildMaps(catalog, looks, resources, options.output) && ok;
   SetCurrentManifest(nullptr);
-  ok = manifest.Finish("artgen-files.txt") && ok;
+  // "<output>.artgen-files.txt" beside the output folder.
+  std::filesystem::path root = options.output.lexically_normal();
+  if (root.filename().empty())
+    root = root.parent_path();
+  ok = manifest.Finish(root.parent_path() / (root.filename().string() + ".artgen-files.txt")) && ok;
   Engine::Log::InfoF("artgen: {} models, {} bullets, {} effects, {} icons into {}", catalog.models.size(),
                      catalog.bullets.size(), catalog.effects.size(),
                      catalog.textures.size() + catalog.iconSprites.size(), options.output.string());

@@ -26,8 +26,7 @@ void Manifest::Note(const std::filesystem::path& file) {
   mFiles.insert(std::filesystem::relative(file, mRoot).generic_string());
 }
 
-bool Manifest::Finish(const std::string& listName) const {
-  const auto listPath = mRoot / listName;
+bool Manifest::Finish(const std::filesystem::path& listPath) const {
   std::ifstream previous(listPath);
   std::string line;
   while (std::getline(previous, line)) {

@@ -13,9 +13,9 @@ public:
   explicit Manifest(std::filesystem::path root) : mRoot(std::move(root)) {}
 
   void Note(const std::filesystem::path& file);
-  // Deletes files listed by the previous run (in `listName` under the root) that
-  // this run did not write, then lists this run's files there.
-  bool Finish(const std::string& listName) const;
+  // Deletes files listed by the previous run (in the list file, kept outside the root so
+  // it is not packaged) that this run did not write, then lists this run's files there.
+  bool Finish(const std::filesystem::path& listFile) const;
   const std::set<std::string>& Files() const { return mFiles; }
 
 private:
