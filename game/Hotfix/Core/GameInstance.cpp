@@ -35,14 +35,21 @@ void GameInstance::Initialize() {
   }
 }
 
+GameInstance::~GameInstance() {
+  if (sGamePlaySaverOwner == this) {
+    sGamePlaySaverOwner = nullptr;
+  }
+}
+
 bool GameInstance::EnterGame() {
   GameData& gameData = GameData::Instance();
   // The modules' save and load steps, and the game mode's, must be in place before the
   // first load; registering them again changes nothing.
   SavedModuleSources::Register(gameData);
-  gameData.SetGamePlaySaver([this] {
-    if (steps.saveGamePlayData) {
-      steps.saveGamePlayData();
+  sGamePlaySaverOwner = this;
+  gameData.SetGamePlaySaver([] {
+    if (sGamePlaySaverOwner != nullptr && sGamePlaySaverOwner->steps.saveGamePlayData) {
+      sGamePlaySaverOwner->steps.saveGamePlayData();
     }
   });
   try {

@@ -30,6 +30,9 @@ public:
   };
 
   GameInstance(); // the game uses Instance(); tests may make their own
+  ~GameInstance();
+  GameInstance(const GameInstance&) = delete;
+  GameInstance& operator=(const GameInstance&) = delete;
 
   // Without the SDK the user is the device: userId becomes the device's unique identifier.
   void Initialize();
@@ -54,4 +57,6 @@ private:
   void GiveNewPlayerItems();
 
   std::shared_ptr<RealtimeTimerTask> mSaveDataTask; // the running auto-save, or null
+  static inline GameInstance* sGamePlaySaverOwner =
+      nullptr; // whose steps the saved game's game-mode step runs
 };
