@@ -170,7 +170,10 @@ void DrawHead(cairo_t* cr, const ModelLook& look, const ViewAxes& axes, double c
     FilledEllipse(cr, cx - axes.side * 0.1 * r, cy - 0.05 * r, r * 1.25, r * 1.22, look.primary.Shade(-0.1),
                   2);
   }
-  FilledEllipse(cr, cx, cy, r, r, back && look.head != "none" && look.head != "horns" ? hair : look.skin, 2);
+  // From behind the head shows its hood, helmet or hair; horns and bald heads show skin.
+  const Rgba backOfHead = look.head == "hood" ? look.primary.Shade(-0.1) : hair;
+  const bool covered = back && look.head != "none" && look.head != "horns";
+  FilledEllipse(cr, cx, cy, r, r, covered ? backOfHead : look.skin, 2);
   if (look.head == "hair" || look.head == "crown") {
     hair.Use(cr);
     cairo_new_path(cr);
