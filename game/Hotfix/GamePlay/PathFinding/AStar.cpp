@@ -133,8 +133,11 @@ bool AStar::Search(Vector2Int start, Vector2Int target, std::vector<Vector2Int>&
         mMarks[static_cast<size_t>(index)] = refused;
         continue;
       }
-      if (!InWindow(static_cast<int64_t>(x) - 1, static_cast<int64_t>(y) - 1) ||
-          !InWindow(static_cast<int64_t>(x) + 1, static_cast<int64_t>(y) + 1)) {
+      // Inside the window's interior the cell's own neighbours are in the window too.
+      if (static_cast<uint64_t>(static_cast<int64_t>(x) - mOriginX - 1) >=
+              static_cast<uint64_t>(mWindowWidth - 2) ||
+          static_cast<uint64_t>(static_cast<int64_t>(y) - mOriginY - 1) >=
+              static_cast<uint64_t>(mWindowHeight - 2)) {
         if (!EnsureInWindow(x, y)) {
           return false;
         }
@@ -153,7 +156,7 @@ bool AStar::Search(Vector2Int start, Vector2Int target, std::vector<Vector2Int>&
       HeapEntry entry = MakeEntry(beginCost, endCost, mOrder++, index);
       best = (freshCount == 0 || entry < fresh[best].entry) ? freshCount : best;
       fresh[freshCount++] = Fresh{entry, {x, y}};
-      found = found || (x == target.x && y == target.y);
+      found |= (x == target.x) & (y == target.y);
     }
     if (found) {
       for (int32_t index = IndexOf(target.x, target.y);;) {
@@ -324,13 +327,18 @@ int32_t AStar::HeapPop() {
       HeapEntry b = mHeap[first + 1];
       HeapEntry c = mHeap[first + 2];
       HeapEntry d = mHeap[first + 3];
-      auto bWins = static_cast<size_t>(b < bestEntry);
+      bool bWins = b < bestEntry;
+      size_t left = bWins ? first + 1 : first;
+      HeapEntry leftEntry = bWins ? b : bestEntry;
+      // The compiler turns this choice into a jump that the heap's order makes unpredictable; a
+      // mask keeps it straight.
       auto dWins = static_cast<size_t>(d < c);
-      HeapEntry leftEntry = Select(bWins, b, bestEntry);
-      HeapEntry rightEntry = Select(dWins, d, c);
-      auto rightWins = static_cast<size_t>(rightEntry < leftEntry);
-      best = rightWins != 0 ? first + 2 + dWins : first + bWins;
-      bestEntry = Select(rightWins, rightEntry, leftEntry);
+      size_t right = first + 2 + dWins;
+      HeapEntry dMask = -static_cast<HeapEntry>(dWins);
+      HeapEntry rightEntry = (d & dMask) | (c & ~dMask);
+      bool rightWins = rightEntry < leftEntry;
+      best = rightWins ? right : left;
+      bestEntry = rightWins ? rightEntry : leftEntry;
     } else {
       for (size_t c = first + 1; c < size; ++c) {
         if (mHeap[c] < bestEntry) {

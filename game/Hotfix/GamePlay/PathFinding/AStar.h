@@ -95,11 +95,6 @@ private:
   static HeapEntry WithCell(HeapEntry entry, int32_t cell) {
     return (entry & ~static_cast<HeapEntry>(UINT32_MAX)) | static_cast<uint32_t>(cell);
   }
-  // a when choose is 1, b when it is 0, without a branch (the heap's comparisons are unpredictable).
-  static HeapEntry Select(size_t choose, HeapEntry a, HeapEntry b) {
-    HeapEntry mask = -static_cast<HeapEntry>(choose);
-    return (a & mask) | (b & ~mask);
-  }
   void HeapPush(HeapEntry entry);
   int32_t HeapPop();
   void SiftUp(size_t position, HeapEntry entry);
