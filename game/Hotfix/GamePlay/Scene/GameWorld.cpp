@@ -1,0 +1,66 @@
+#include "game/Hotfix/GamePlay/Scene/GameWorld.h"
+
+#include "engine/render/Camera.h"
+#include "game/Hotfix/Core/SceneSwitch/SceneSwitcher.h"
+#include "game/Hotfix/GamePlay/Scene/GameMode.h"
+#include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
+
+namespace {
+Engine::Handle<GameWorld>& InstanceHandle() {
+  static Engine::Handle<GameWorld> handle;
+  return handle;
+}
+} // namespace
+
+GameWorld* GameWorld::Instance() {
+  return InstanceHandle().Get();
+}
+
+GameWorld::GameWorld() = default;
+
+GameWorld::~GameWorld() = default;
+
+void GameWorld::Awake() {
+  InstanceHandle() = this;
+}
+
+void GameWorld::OnDestroy() {
+  Destroy();
+  if (InstanceHandle().Get() == this) {
+    InstanceHandle().Reset();
+  }
+}
+
+void GameWorld::SetGameMode() {
+  Destroy();
+  gameMode = std::make_unique<GameMode>();
+  gameMode->gameWorld = this;
+  if (SceneSwitcher* switcher = SceneSwitcher::Instance()) {
+    GameMode* mode = gameMode.get();
+    switcher->SetSceneChanger([mode](int32_t sceneId) { mode->ChangeScene(sceneId); });
+  }
+  gameMode->OnOpen();
+}
+
+void GameWorld::Destroy() {
+  if (gameMode == nullptr) {
+    return;
+  }
+  if (SceneSwitcher* switcher = SceneSwitcher::Instance()) {
+    switcher->SetSceneChanger({});
+  }
+  gameMode->OnClose();
+  gameMode.reset();
+}
+
+void GameWorld::Update() {
+  if (gameMode != nullptr) {
+    gameMode->OnUpdate();
+  }
+}
+
+void GameWorld::LateUpdate() {
+  if (gameMode != nullptr) {
+    gameMode->OnLateUpdate();
+  }
+}
