@@ -433,6 +433,121 @@ void DrawBeast(cairo_t* cr, const ModelLook& look, const ViewAxes& axes, const P
   }
 }
 
+// Spiders and scorpions: a low body on many thin legs; a scorpion adds claws and a tail
+// that arches over its back and strikes forward.
+void DrawCrawler(cairo_t* cr, const ModelLook& look, const ViewAxes& axes, const Pose& pose, double H) {
+  const bool profile = axes.side > 0.5;
+  const double bodyY = -0.2 * H - pose.bob * H * 0.5;
+  const double lunge = pose.lunge * H;
+  const Rgba shell = look.primary;
+  const bool sting = look.tail == "sting";
+  auto leg = [&](double hx, double hy, double fx, double lift, const Rgba& color) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const double kx = (hx + fx) / 2, ky = hy - 0.05 * H;
+    for (int pass = 0; pass < 2; ++pass) {
+      cairo_move_to(cr, hx, hy);
+      cairo_line_to(cr, kx, ky - lift);
+      cairo_line_to(cr, fx, -lift * 0.5);
+      (pass == 0 ? color.Shade(-0.6) : color.Shade(-0.25)).Use(cr);
+      cairo_set_line_width(cr, pass == 0 ? 0.03 * H + 2 : 0.03 * H);
+      cairo_stroke(cr);
+    }
+  };
+  if (profile) {
+    for (int pass = 0; pass < 2; ++pass) { // far legs, then near legs
+      for (int i = 0; i < 4; ++i) {
+        const double phase = (i % 2 == pass % 2) ? pose.swing : -pose.swing;
+        const double hx = -0.1 * H + i * 0.07 * H + (pass == 0 ? 0.02 * H : 0);
+        const double fx = hx + (i - 1.5) * 0.12 * H + phase * 0.05 * H;
+        // Near legs leave the underside so the body stays in view.
+        leg(hx, bodyY + (pass == 0 ? 0.02 : 0.07) * H, fx, std::max(0.0, phase) * 0.05 * H,
+            pass == 0 ? shell.Shade(-0.3) : shell);
+      }
+      if (pass == 0) {
+        if (sting) {
+          // Tail segments from the back, over the body, ending in a stinger.
+          const double strike = pose.slash * 0.25 * H + std::max(0.0, lunge);
+          for (int k = 0; k <= 5; ++k) {
+            const double t = k / 5.0;
+            const double x = -0.28 * H - 0.1 * H * std::sin(t * Pi) + t * (0.2 * H + strike);
+            const double y = bodyY - 0.02 * H - 0.3 * H * std::sin(t * Pi * 0.75);
+            FilledEllipse(cr, x, y, 0.055 * H * (1 - t * 0.4), 0.05 * H * (1 - t * 0.4), shell, 1.5);
+          }
+          const double sx = -0.08 * H + strike, sy = bodyY - 0.24 * H;
+          cairo_move_to(cr, sx, sy);
+          cairo_line_to(cr, sx + 0.09 * H, sy + 0.04 * H);
+          cairo_line_to(cr, sx + 0.01 * H, sy + 0.06 * H);
+          cairo_close_path(cr);
+          Outline(cr, look.accent.Shade(0.3), 1.5);
+        }
+        FilledEllipse(cr, -0.1 * H, bodyY, 0.22 * H, 0.12 * H, shell, 2);
+        FilledEllipse(cr, -0.1 * H, bodyY - 0.03 * H, 0.14 * H, 0.05 * H, look.secondary, 1);
+      }
+    }
+    const double hx = 0.16 * H + lunge, hy = bodyY + 0.01 * H;
+    if (sting) {
+      for (int side : {-1, 1}) {
+        const double cy = hy + side * 0.03 * H;
+        Limb(cr, hx, cy, hx + 0.14 * H, cy - 0.02 * H, 0.025 * H, shell);
+        const double open = 0.04 * H * (0.5 + pose.slash);
+        cairo_move_to(cr, hx + 0.14 * H, cy - 0.02 * H);
+        cairo_line_to(cr, hx + 0.24 * H, cy - 0.02 * H - open);
+        cairo_line_to(cr, hx + 0.2 * H, cy);
+        cairo_line_to(cr, hx + 0.24 * H, cy + open * 0.5);
+        cairo_close_path(cr);
+        Outline(cr, shell.Shade(0.1), 1.5);
+      }
+    }
+    FilledEllipse(cr, hx, hy, 0.11 * H, 0.09 * H, shell.Shade(0.1), 2);
+    look.accent.Use(cr);
+    for (double e : {0.03, 0.07}) {
+      cairo_arc(cr, hx + e * H, hy - 0.03 * H, 0.018 * H, 0, 2 * Pi);
+      cairo_fill(cr);
+    }
+    if (pose.slash > 0 && !sting) {
+      cairo_set_source_rgba(cr, 1, 1, 1, 0.9 * pose.slash);
+      cairo_set_line_width(cr, 2);
+      cairo_move_to(cr, hx + 0.1 * H, hy + 0.02 * H);
+      cairo_line_to(cr, hx + 0.13 * H, hy + 0.08 * H);
+      cairo_stroke(cr);
+    }
+    return;
+  }
+  // Seen from the front or the back: legs fan out to both sides.
+  const bool front = axes.toward > 0;
+  for (int side : {-1, 1}) {
+    for (int i = 0; i < 4; ++i) {
+      const double phase = (i % 2 == 0 ? 1 : -1) * side * pose.swing;
+      const double hx = side * 0.08 * H, hy = bodyY + (i - 1.5) * 0.03 * H;
+      const double fx = side * (0.22 + 0.05 * i) * H;
+      leg(hx, hy, fx, std::max(0.0, phase) * 0.05 * H, shell.Shade(-0.1));
+    }
+  }
+  if (sting && !front) {
+    for (int k = 0; k <= 4; ++k)
+      FilledEllipse(cr, 0, bodyY - 0.08 * H - k * 0.07 * H, 0.05 * H, 0.045 * H, shell, 1.5);
+  }
+  FilledEllipse(cr, 0, bodyY - (front ? 0 : 0.02 * H), 0.2 * H, 0.14 * H, shell, 2);
+  if (front) {
+    const double hy = bodyY + 0.04 * H + lunge * 0.3;
+    if (sting) {
+      for (int side : {-1, 1}) {
+        Limb(cr, side * 0.08 * H, hy, side * 0.16 * H, hy + 0.06 * H, 0.025 * H, shell);
+        FilledEllipse(cr, side * 0.17 * H, hy + 0.08 * H, 0.05 * H, 0.035 * H, shell.Shade(0.1), 1.5);
+      }
+      for (int k = 0; k <= 3; ++k)
+        FilledEllipse(cr, 0, bodyY - 0.12 * H - k * 0.06 * H, 0.04 * H, 0.035 * H, shell, 1.5);
+    }
+    FilledEllipse(cr, 0, hy, 0.1 * H, 0.08 * H, shell.Shade(0.1), 2);
+    look.accent.Use(cr);
+    for (double e : {-0.05, -0.018, 0.018, 0.05}) {
+      cairo_arc(cr, e * H, hy - 0.02 * H, 0.016 * H, 0, 2 * Pi);
+      cairo_fill(cr);
+    }
+  }
+}
+
 void DrawFlyer(cairo_t* cr, const ModelLook& look, const ViewAxes& axes, const Pose& pose, double H) {
   const double hover = (1 - pose.fall) * (0.45 + 0.04 * std::sin(pose.wing * Pi)) * H;
   const double cy = -hover - 0.14 * H - pose.bob * H * 0.5 + pose.fall * 0.05 * H;
@@ -552,7 +667,7 @@ void DrawModel(cairo_t* cr, const ModelLook& look, View view, const Pose& pose, 
 
   cairo_push_group(cr);
   const bool soft = look.body == "slime";
-  const bool animal = look.body == "beast" || look.body == "flyer";
+  const bool animal = look.body == "beast" || look.body == "flyer" || look.body == "crawler";
   if (pose.fall > 0 && animal) {
     // Animals roll over, legs up, and settle on the ground.
     const double centre = -0.32 * H;
@@ -577,6 +692,8 @@ void DrawModel(cairo_t* cr, const ModelLook& look, View view, const Pose& pose, 
   }
   if (look.body == "slime")
     DrawSlime(cr, look, axes, pose, H);
+  else if (look.body == "crawler")
+    DrawCrawler(cr, look, axes, pose, H);
   else if (look.body == "beast")
     DrawBeast(cr, look, axes, pose, H);
   else if (look.body == "flyer")

@@ -89,6 +89,7 @@ bool Looks::Load(const std::filesystem::path& file) {
     int id = std::atoi(key.c_str());
     ModelLook look = GenericModel(id, KindForModelId(id));
     look.body = ReadValue(value, "body", look.body);
+    look.tail = ReadValue(value, "tail", look.tail);
     look.weapon = ReadValue(value, "weapon", look.weapon);
     look.head = ReadValue(value, "head", look.head);
     look.primary = ReadColor(value, "primary", look.primary);

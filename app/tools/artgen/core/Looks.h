@@ -10,7 +10,8 @@
 namespace ArtGen {
 
 struct ModelLook {
-  std::string body = "humanoid";      // humanoid, slime, beast or flyer
+  std::string body = "humanoid";      // humanoid, slime, beast, flyer or crawler (many-legged)
+  std::string tail = "none";          // crawlers: "sting" (a scorpion's tail and claws) or none
   std::string weapon = "none";        // sword, axe, spear, staff, bow or none
   std::string head = "hair";          // hair, hood, helmet, crown, horns, hat or none
   Rgba primary{0.3, 0.45, 0.7, 1};    // clothes, fur, slime

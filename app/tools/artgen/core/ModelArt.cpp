@@ -34,7 +34,11 @@ nlohmann::json BuildModel(int modelId, const ModelRef& ref, const ModelLook& loo
   const std::string atlasPath = ModelAtlasPath(modelId);
   const std::vector<std::string> states = StatesForKinds(ref.kinds);
   // Height of the figure in world units (one cell = 1): taps and status bars use it.
-  const double height = (look.body == "slime" ? 0.62 : look.body == "beast" ? 0.72 : 1.05) * look.size;
+  const double height = (look.body == "slime"     ? 0.62
+                         : look.body == "beast"   ? 0.72
+                         : look.body == "crawler" ? 0.55
+                                                  : 1.05) *
+                        look.size;
 
   nlohmann::json clips = nlohmann::json::array();
   nlohmann::json animatorStates = nlohmann::json::array();
