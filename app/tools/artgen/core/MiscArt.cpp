@@ -74,6 +74,7 @@ json Particles(const std::string& sprite, double rate, int burst, std::array<dou
             {"endColor", {end.r, end.g, end.b, end.a}},
             {"duration", duration},
             {"playOnAwake", true},
+            {"sortingLayer", "Effect"},
             {"sortingOrder", 5}}}};
 }
 
