@@ -15,6 +15,7 @@
 #include "game/Hotfix/GamePlay/Actor/Minion.h"
 #include "game/Hotfix/GamePlay/Actor/Monster.h"
 #include "game/Hotfix/GamePlay/Actor/Npc.h"
+#include "game/Hotfix/GamePlay/Ai/ActorAi.h"
 #include "game/Hotfix/GamePlay/Bridge/GamePlayBridge.h"
 #include "game/Hotfix/GamePlay/Component/ModelComponent.h"
 #include "game/Hotfix/GamePlay/Component/MoveComponent.h"
@@ -54,6 +55,16 @@ GameMode::~GameMode() {
 }
 
 void GameMode::OnOpen() {
+  ActorAi::Install();
+  // The hero's level is the player module's; a quick revive paid by a video comes back here.
+  HeroData::SetPlayerLevelSource([] { return DataMediator::GetPlayerLevel(); });
+  GamePlayBridge::SetReviveHeroQuickly([this] { ReviveHeroQuickly(); });
+  // Attribute upgrades add their bonuses to the hero data being rebuilt.
+  GamePlayBridge::SetHeroPropertyAdder([](HeroData* data, int32_t propertyId, float value) {
+    if (data != nullptr && data->propertyComponent != nullptr) {
+      data->propertyComponent->AddPropertyValueById(propertyId, value);
+    }
+  });
   gameState->Initialize();
   LoadGamePlayData();
   if (mSecondTask != nullptr) {
@@ -63,6 +74,7 @@ void GameMode::OnOpen() {
 }
 
 void GameMode::OnClose() {
+  GamePlayBridge::SetReviveHeroQuickly({});
   if (mSecondTask != nullptr) {
     mSecondTask->DoEnd();
     mSecondTask.reset();
