@@ -1,7 +1,15 @@
 #include "game/Hotfix/Miscellaneous/Camera/FocusTarget.h"
 
+#include "engine/prefab/PrefabRegistry.h"
 #include "game/Hotfix/GamePlay/Actor/FightActor.h"
 #include "game/Hotfix/GamePlay/Component/ModelComponent.h"
+
+void FocusTarget::RegisterPrefabType() {
+  Engine::PrefabRegistry::RegisterType<FocusTarget>(
+      "FocusTarget", [](FocusTarget& marker, const nlohmann::json& fields, Engine::PrefabContext&) {
+        marker.depth = fields.value("depth", DefaultDepth);
+      });
+}
 
 void FocusTarget::SyncTarget() {
   Engine::GameObject* target = targetObject.Get();

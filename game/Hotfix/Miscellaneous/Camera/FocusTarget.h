@@ -15,6 +15,8 @@ public:
   Engine::Handle<Engine::GameObject> targetObject; // what it follows (the marked actor's model)
   float depth = DefaultDepth;                      // the marker's z
 
+  // Makes "FocusTarget" known to prefabs (field depth).
+  static void RegisterPrefabType();
   // Hides the marker without a target; otherwise moves it to the target's x and y at `depth`.
   void SyncTarget();
   // Forgets the previous actor's death, marks the new one (or nothing for null).
