@@ -81,7 +81,11 @@ bool BuildMaps(const Catalog& catalog, const Looks& looks, const std::filesystem
             Node("Ground", x + 0.5, y + 0.5, 1.02,
                  json::array({Sprite(atlas, "Ground_" + std::to_string(variant), "Ground", 0)})));
         if (blocked[static_cast<size_t>(x + y * width)]) {
-          json components = json::array({Sprite(atlas, "Obstacle_" + std::to_string(h % 3), "Actor", 0),
+          // A house's cells behind its front row are roof.
+          const bool roof =
+              look.obstacleShape == "wall" && y > 0 && blocked[static_cast<size_t>(x + (y - 1) * width)];
+          const std::string piece = (roof ? "Roof_" : "Obstacle_") + std::to_string(h % 3);
+          json components = json::array({Sprite(atlas, piece, "Actor", 0),
                                          {{"type", "StaticDepthController"}, {"fields", json::object()}}});
           obstacles.push_back(Node("Obstacle", x + 0.5, y + 0.02, 1.0, components));
         }

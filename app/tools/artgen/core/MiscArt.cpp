@@ -339,6 +339,36 @@ void DrawGround(cairo_t* cr, const SceneLook& look, int w, int h, int variant) {
   }
 }
 
+// Roof tiles over a w × h area from the top: rows of shingles every 20 px, so roof pieces
+// of neighbouring cells (100 px apart) continue each other's rows.
+void DrawRoof(cairo_t* cr, const SceneLook& look, int w, int h, int variant) {
+  const Rgba roof = look.obstacle.Mix({0.7, 0.27, 0.2, 1}, 0.6);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, 0, 0, w, h);
+  roof.Use(cr);
+  cairo_fill(cr);
+  for (int row = 0; row * 20 < h; ++row) {
+    const double y = row * 20.0;
+    roof.Shade(-0.25).Use(cr);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, 0, y + 19);
+    cairo_line_to(cr, w, y + 19);
+    for (int col = 0; col <= 4; ++col) {
+      const double x = col * 25.0 + (row % 2) * 12.5;
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x, y + 19);
+    }
+    cairo_stroke(cr);
+    roof.Shade(0.15).Use(cr);
+    cairo_rectangle(cr, 0, y + 1, w, 3);
+    cairo_fill(cr);
+  }
+  if (variant == 2) { // a chimney now and then
+    Paint::RoundedRect(cr, w * 0.62, 2, 16, 30, 2);
+    Paint::FillRim(cr, {0.55, 0.5, 0.48, 1}, 2);
+  }
+}
+
 void DrawObstacle(cairo_t* cr, const SceneLook& look, int w, int h, int variant) {
   const double base = h - 8;
   cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
@@ -360,22 +390,42 @@ void DrawObstacle(cairo_t* cr, const SceneLook& look, int w, int h, int variant)
     Paint::Circle(cr, w * 0.42, base - h * 0.66 - variant * 3, w * 0.1);
     cairo_fill(cr);
   } else if (look.obstacleShape == "wall") {
-    const double top = base - h * 0.6;
-    Paint::RoundedRect(cr, 2, top, w - 4, base - top, 3);
-    Paint::FillRim(cr, c, 2);
-    c.Shade(-0.3).Use(cr);
-    cairo_set_line_width(cr, 2);
-    for (int row = 0; row < 4; ++row) {
-      const double y = top + (base - top) * row / 4.0;
-      cairo_move_to(cr, 2, y);
-      cairo_line_to(cr, w - 2, y);
-      for (int col = 0; col < 3; ++col) {
-        const double x = (col + (row % 2) * 0.5) * w / 3.0 + variant * 4;
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x, y + (base - top) / 4.0);
-      }
+    // The front of a house: plaster under a timber beam, a window or a door, and the eave
+    // of its roof above (the cell behind is roof, see DrawRoof).
+    const double wallTop = h - 100.0;
+    const Rgba plaster{0.93, 0.88, 0.77, 1};
+    const Rgba timber{0.42, 0.28, 0.18, 1};
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, wallTop, w, 100);
+    Paint::FillGradient(cr, plaster, plaster.Shade(-0.12), wallTop, h);
+    cairo_new_path(cr);
+    timber.Use(cr);
+    cairo_rectangle(cr, 0, wallTop, w, 8);
+    cairo_rectangle(cr, 0, h - 6, w, 6);
+    cairo_fill(cr);
+    if (variant == 1) {
+      Paint::RoundedRect(cr, w * 0.34, h - 58, w * 0.32, 52, 6);
+      Paint::FillRim(cr, timber.Shade(0.15), 2);
+      Rgba{1, 0.85, 0.3, 1}.Use(cr);
+      Paint::Circle(cr, w * 0.6, h - 32, 2.5);
+      cairo_fill(cr);
+    } else {
+      cairo_new_path(cr);
+      Paint::RoundedRect(cr, w * 0.3, wallTop + 22, w * 0.4, 34, 3);
+      Paint::FillGradient(cr, {0.6, 0.8, 0.95, 1}, {0.35, 0.55, 0.8, 1}, wallTop + 22, wallTop + 56);
+      timber.Use(cr);
+      cairo_set_line_width(cr, 3);
+      cairo_stroke(cr);
+      cairo_move_to(cr, w * 0.5, wallTop + 22);
+      cairo_line_to(cr, w * 0.5, wallTop + 56);
+      cairo_move_to(cr, w * 0.3, wallTop + 39);
+      cairo_line_to(cr, w * 0.7, wallTop + 39);
+      cairo_stroke(cr);
     }
-    cairo_stroke(cr);
+    DrawRoof(cr, look, w, static_cast<int>(wallTop), variant);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.25); // the eave's shadow on the wall
+    cairo_rectangle(cr, 0, wallTop + 8, w, 5);
+    cairo_fill(cr);
   } else if (look.obstacleShape == "crystal") {
     for (int i = 0; i < 3; ++i) {
       const double x = w * (0.3 + 0.2 * i), tall = h * (0.45 + 0.15 * ((i + variant) % 3));
@@ -714,6 +764,15 @@ bool BuildTiles(const Catalog& catalog, const Looks& looks, const std::filesyste
                  {0.5, 0.0},
                  {0, 0, 0, 0},
                  [look, v](cairo_t* cr, int w, int h) { DrawObstacle(cr, look, w, h, v); }});
+    // Houses: the cells behind a house front are its roof.
+    if (look.obstacleShape == "wall")
+      for (int v = 0; v < 3; ++v)
+        atlas.Add({"Roof_" + std::to_string(v),
+                   100,
+                   140,
+                   {0.5, 0.0},
+                   {0, 0, 0, 0},
+                   [look, v](cairo_t* cr, int w, int h) { DrawRoof(cr, look, w, h, v); }});
     for (int frame = 0; frame < 6; ++frame)
       atlas.Add({"Door_" + std::to_string(frame),
                  100,

@@ -44,6 +44,7 @@ void WriteModels(const fs::path& docs, const std::vector<int>& ids) {
 class ArtGeneratorTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
+    Engine::Log::SetConsoleLevel(Engine::LogLevel::Error); // the fixture leaves most documents out
     root = TestRoot("world");
     fs::remove_all(root);
     const fs::path docs = root / "txt";
@@ -213,6 +214,7 @@ TEST_F(ArtGeneratorTest, TheMapObjectHasATilePerCellAnObstaclePerBlockedCellAndI
 }
 
 TEST(ArtGeneratorOutput, AModelThatLeavesTheTablesLeavesTheOutputToo) {
+  Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
   const fs::path root = TestRoot("stale");
   fs::remove_all(root);
   const fs::path docs = root / "txt", out = root / "out";

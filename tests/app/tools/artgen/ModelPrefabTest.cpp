@@ -28,6 +28,7 @@ class GameSide : public Engine::Component {};
 // A generated model, loaded and played the way the game plays it: the attack raises
 // "Attack" at its blow and "AttackEnd" when it ends, on the renderer's atlas frames.
 TEST(GeneratedModel, LoadsIntoAnAnimatorThatPlaysEveryStateWithItsEvents) {
+  Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
   const fs::path root = fs::temp_directory_path() / ("artgen-model-" + std::to_string(::getpid()));
   fs::remove_all(root);
   fs::create_directories(root / "txt");
