@@ -637,6 +637,10 @@ void TableRules::CheckScenesAndTravel() {
     if (Require("Sound", row.Cell(5), scenes, row, 5, "music") &&
         Int(mSet.Get("Sound").Find(row.Cell(5))->Cell(2)) != 0)
       mReport.Error(scenes.Where(row, 5), "a scene plays a music (sound type 0)");
+    const ContentRow* music = mSet.Get("Sound").Find(row.Cell(5));
+    if (music != nullptr && music->Cell(3) != "-1")
+      mReport.Warning(mSet.Get("Sound").Where(*music, 3),
+                      "a scene's music stops unless it loops (play count -1)");
   }
   const ContentDocument& transfers = mSet.Get("Transfer");
   for (const ContentRow& row : transfers.Rows()) {
