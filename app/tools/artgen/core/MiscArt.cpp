@@ -380,14 +380,17 @@ void DrawObstacle(cairo_t* cr, const SceneLook& look, int w, int h, int variant)
   cairo_fill(cr);
   const Rgba& c = look.obstacle;
   if (look.obstacleShape == "tree") {
-    Paint::RoundedRect(cr, w * 0.43, base - h * 0.35, w * 0.14, h * 0.35, 4);
+    // A full crown that fills its cell and leans into the cell behind, lit from the top left.
+    Paint::RoundedRect(cr, w * 0.42, base - h * 0.32, w * 0.16, h * 0.32, 4);
     Paint::FillRim(cr, {0.45, 0.3, 0.18, 1}, 2);
-    for (int i = 0; i < 3; ++i) {
-      Paint::Circle(cr, w * (0.35 + 0.15 * i), base - h * (0.55 + 0.12 * (i % 2)) - variant * 3, w * 0.24);
-    }
+    const double lift = variant * 4.0;
+    const double blobs[4][3] = {{0.3, 0.5, 0.26}, {0.7, 0.5, 0.26}, {0.5, 0.62, 0.3}, {0.5, 0.42, 0.24}};
+    for (const auto& b : blobs)
+      Paint::Circle(cr, w * b[0], base - h * b[1] - lift, w * b[2]);
     Paint::FillRim(cr, c, 2);
-    c.Shade(0.2).Use(cr);
-    Paint::Circle(cr, w * 0.42, base - h * 0.66 - variant * 3, w * 0.1);
+    c.Shade(0.22).Use(cr);
+    Paint::Circle(cr, w * 0.4, base - h * 0.7 - lift, w * 0.12);
+    Paint::Circle(cr, w * 0.25, base - h * 0.55 - lift, w * 0.08);
     cairo_fill(cr);
   } else if (look.obstacleShape == "wall") {
     // The front of a house: plaster under a timber beam, a window or a door, and the eave
