@@ -43,17 +43,17 @@ nlohmann::json BuildModel(int modelId, const ModelRef& ref, const ModelLook& loo
   nlohmann::json clips = nlohmann::json::array();
   nlohmann::json animatorStates = nlohmann::json::array();
   for (const auto& stateName : states) {
-    const StateClip* spec = FindStateClip(stateName);
+    const StateClip* timing = FindStateClip(stateName);
     std::set<View> views;
     for (int facing = 0; facing <= 8; ++facing)
       views.insert(ViewForFacing(facing).view);
     for (View view : views) {
       const std::string clipName = ClipName(stateName, view);
       nlohmann::json frames = nlohmann::json::array();
-      for (int frame = 0; frame < spec->frames; ++frame) {
+      for (int frame = 0; frame < timing->frames; ++frame) {
         const std::string sprite = clipName + "_" + std::to_string(frame);
         frames.push_back(sprite);
-        const Pose pose = MakePose(stateName, frame, spec->frames);
+        const Pose pose = MakePose(stateName, frame, timing->frames);
         atlas.Add({sprite,
                    frameSize,
                    frameSize,
@@ -65,12 +65,12 @@ nlohmann::json BuildModel(int modelId, const ModelRef& ref, const ModelLook& loo
                    true});
       }
       nlohmann::json events = nlohmann::json::array();
-      for (const auto& e : spec->events)
+      for (const auto& e : timing->events)
         events.push_back({{"frame", e.frame}, {"channel", e.channel}, {"parameter", e.parameter}});
       clips.push_back({{"name", clipName},
                        {"atlas", atlasPath},
-                       {"frameRate", spec->frameRate},
-                       {"loop", spec->loop},
+                       {"frameRate", timing->frameRate},
+                       {"loop", timing->loop},
                        {"frames", frames},
                        {"events", events}});
     }
