@@ -46,7 +46,7 @@ void FightActor::AwakeFighter(const AiFactory& aiFactory) {
   if (aiFactory) {
     AddComponent(aiFactory(*this));
   }
-  OnAwake();
+  FightActor::OnAwake();
 }
 
 void FightActor::OnAwake() {
