@@ -1,11 +1,11 @@
 #pragma once
+#include "game/Hotfix/GamePlay/Buff/Buff.h"
 #include "game/Package/Utility/Singleton.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class Buff;
 class FightActor;
 
 // Makes buffs of the Buff table's classes. A new buff belongs to the manager until a receiver
