@@ -7,6 +7,16 @@
 #include "game/Hotfix/GamePlay/Effect/EffectController.h"
 #include "game/Hotfix/GamePlay/Effect/EffectManager.h"
 
+namespace {
+// Frame times are summed in floats: a tick due within a tenth of a millisecond is due now, so that a
+// one-second tick at 60 frames per second falls on its 60th frame and never drifts a frame late.
+constexpr float TickTolerance = 1e-4F;
+
+bool HasReached(float clock, float interval) {
+  return clock >= interval - TickTolerance;
+}
+} // namespace
+
 void Buff::OnInitialize() {
   active = true;
 }
@@ -66,7 +76,7 @@ void Buff::OnUpdate() {
     // The last tick may fall in the frame in which the buff runs out.
     if (row->triggerInterval > 0.0F) {
       mTriggerInterval += deltaTime;
-      if (mTriggerInterval >= row->triggerInterval) {
+      if (HasReached(mTriggerInterval, row->triggerInterval)) {
         OnApply();
         mTriggerInterval = 0.0F;
       }
@@ -78,7 +88,7 @@ void Buff::OnUpdate() {
       break;
     }
     mTriggerInterval += deltaTime;
-    if (mTriggerInterval >= row->triggerInterval) {
+    if (HasReached(mTriggerInterval, row->triggerInterval)) {
       OnApply();
       ++mTriggerCount;
       mTriggerInterval = 0.0F;

@@ -52,6 +52,14 @@ Buff* BuffManager::CreateBuff(FightActor* senderActor, int32_t entryId) {
   return raw;
 }
 
+Buff* BuffManager::AddUnattached(std::unique_ptr<Buff> buff) {
+  Buff* raw = buff.get();
+  if (raw != nullptr) {
+    mUnattachedList.push_back({std::move(buff), Engine::Time::GameTime()});
+  }
+  return raw;
+}
+
 std::unique_ptr<Buff> BuffManager::TakeBuff(Buff* buff) {
   auto found = std::find_if(mUnattachedList.begin(), mUnattachedList.end(),
                             [buff](const Unattached& entry) { return entry.buff.get() == buff; });

@@ -17,6 +17,8 @@ public:
 
   // Null for a missing row (logged) or a class the game does not know.
   Buff* CreateBuff(FightActor* senderActor, int32_t entryId);
+  // Keeps a buff made elsewhere (with its data) until a receiver attaches it.
+  Buff* AddUnattached(std::unique_ptr<Buff> buff);
   // Hands the buff over to its receiver; null for one the manager does not hold.
   std::unique_ptr<Buff> TakeBuff(Buff* buff);
   size_t GetUnattachedCount() const { return mUnattachedList.size(); }
