@@ -71,7 +71,11 @@ bool Animator::Play(const std::string& stateName) {
   mStartPending = true;
   if (!mClip->keys.empty()) {
     mBasePosition = transform().LocalPosition();
-    mBaseScale = transform().LocalScale();
+    // The scale the object had before any keyed clip moved it, so a reused object (a pooled
+    // floating text) does not shrink or grow from one play to the next.
+    if (!mBaseScaleKnown)
+      mBaseScale = transform().LocalScale();
+    mBaseScaleKnown = true;
   }
   mFinished = false;
   mShownFrame = -1;

@@ -103,10 +103,11 @@ private:
   float mTime = 0.0F;                   // seconds into the clip (this loop)
   Vector3 mBasePosition;                // where the object stood when a keyed state started
   Vector3 mBaseScale{1.0F, 1.0F, 1.0F};
-  bool mStartPending = false; // frame-0 events still to fire
-  bool mFinished = false;     // a one-shot clip reached its end
-  int mShownFrame = -1;       // the frame index last given to the renderer
-  uint64_t mPlayCount = 0;    // bumps on every Play, to notice plays from listeners
+  bool mBaseScaleKnown = false; // mBaseScale was taken
+  bool mStartPending = false;   // frame-0 events still to fire
+  bool mFinished = false;       // a one-shot clip reached its end
+  int mShownFrame = -1;         // the frame index last given to the renderer
+  uint64_t mPlayCount = 0;      // bumps on every Play, to notice plays from listeners
   float mSpeed = 1.0F;
   Handle<SpriteRenderer> mRenderer;
   bool mRendererSet = false;                                    // SetRenderer was called

@@ -195,11 +195,11 @@ TEST(AnimatorKeys, AKeyedClipMovesFromWhereTheStateStartedAndFadesToItsEnd) {
   EXPECT_EQ(ends, (std::vector<std::string>{"ToTopRight"}));
   EXPECT_NEAR(text->transform().LocalPosition().y, 5.5F, 1e-3);
   EXPECT_NEAR(alpha, 0.0F, 1e-3);
-  // Shown again elsewhere, it rises from there.
+  // Shown again elsewhere (a pooled text), it rises from there and keeps its own size.
   text->transform().SetLocalPosition({0, 0, 0});
-  text->transform().SetLocalScale({1, 1, 1});
   animator->Play("ToTopRight");
   EXPECT_NEAR(text->transform().LocalPosition().y, 0.0F, 1e-3);
+  EXPECT_NEAR(text->transform().LocalScale().x, 1.0F, 1e-3);
   EXPECT_NEAR(alpha, 1.0F, 1e-3);
 }
 

@@ -61,6 +61,7 @@ bool Generate(const Options& options) {
   const auto resources =
       options.resources.empty() ? options.documents.parent_path().parent_path() : options.resources;
   ok = BuildMaps(catalog, looks, resources, options.output) && ok;
+  ok = BuildEffectTexts(catalog, resources, options.output) && ok;
   SetCurrentManifest(nullptr);
   // "<output>.artgen-files.txt" beside the output folder.
   std::filesystem::path root = options.output.lexically_normal();

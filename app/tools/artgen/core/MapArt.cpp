@@ -3,6 +3,7 @@
 #include "app/tools/artgen/core/MiscArt.h"
 #include "engine/core/Log.h"
 
+#include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -121,6 +122,58 @@ bool BuildMaps(const Catalog& catalog, const Looks& looks, const std::filesystem
     root["children"].push_back(Group("Obstacles", std::move(obstacles)));
     root["children"].push_back(Group("Doors", std::move(doors)));
     ok = WriteJson(output / (mapPath + ".json"), root.dump()) && ok;
+  }
+  return ok;
+}
+
+bool BuildEffectTexts(const Catalog& catalog, const std::filesystem::path& resources,
+                      const std::filesystem::path& output) {
+  bool ok = true;
+  for (const auto& [id, path] : catalog.effectTexts) {
+    if (std::filesystem::exists(resources / (path + ".json")))
+      continue; // authored by hand
+    // The colour comes from the id's name: "GreenEffectText0" is green.
+    std::array<double, 4> color{1, 1, 1, 1};
+    const struct {
+      const char* word;
+      std::array<double, 4> rgba;
+    } colors[] = {{"Green", {0.35, 1, 0.35, 1}}, {"Red", {1, 0.27, 0.22, 1}},   {"Orange", {1, 0.62, 0.1, 1}},
+                  {"Blue", {0.4, 0.65, 1, 1}},   {"Yellow", {1, 0.9, 0.25, 1}}, {"White", {1, 1, 1, 1}}};
+    for (const auto& c : colors)
+      if (id.rfind(c.word, 0) == 0)
+        color = c.rgba;
+    // A quick pop, a rise of 1.2 units (up, or up and right), fading over its last part.
+    auto rise = [](const std::string& name, double dx) {
+      return json{
+          {"name", name},
+          {"frameRate", 10},
+          {"loop", false},
+          {"frames", json::array()},
+          {"length", 0.8},
+          {"keys", json::array({{{"time", 0.0}, {"offset", {0, 0}}, {"scale", 0.6}, {"alpha", 1}},
+                                {{"time", 0.1}, {"offset", {dx * 0.15, 0.25}}, {"scale", 1.25}, {"alpha", 1}},
+                                {{"time", 0.2}, {"offset", {dx * 0.3, 0.4}}, {"scale", 1.0}, {"alpha", 1}},
+                                {{"time", 0.5}, {"offset", {dx * 0.7, 0.85}}, {"scale", 1.0}, {"alpha", 1}},
+                                {{"time", 0.8}, {"offset", {dx, 1.2}}, {"scale", 0.9}, {"alpha", 0}}})}};
+    };
+    json riseUp = rise("Rise", 0), riseRight = rise("RiseRight", 0.6);
+    riseUp["events"] = json::array({{{"time", 0.8}, {"channel", "end"}, {"parameter", "ToTop"}}});
+    riseRight["events"] = json::array({{{"time", 0.8}, {"channel", "end"}, {"parameter", "ToTopRight"}}});
+    json animator = {{"type", "Animator"},
+                     {"fields",
+                      {{"defaultState", ""},
+                       {"clips", json::array({riseUp, riseRight})},
+                       {"states", json::array({{{"name", "ToTop"}, {"clip", "Rise"}},
+                                               {{"name", "ToTopRight"}, {"clip", "RiseRight"}}})}}}};
+    json view = {{"type", "EffectTextItemView"},
+                 {"fields",
+                  {{"isPro", false},
+                   {"animator", ""},
+                   {"color", color},
+                   {"fontSize", 40},
+                   {"outline", {0, 0, 0, 0.8}}}}};
+    json root = Node(id, 0, 0, 1.0, json::array({animator, view}));
+    ok = WriteJson(output / (path + ".json"), root.dump(1)) && ok;
   }
   return ok;
 }

@@ -22,6 +22,12 @@ bool BuildIcons(const Catalog& catalog, const Looks& looks, const std::filesyste
 // per door area, from the atlas of the scene's look.
 bool BuildMaps(const Catalog& catalog, const Looks& looks, const std::filesystem::path& resources,
                const std::filesystem::path& output);
+// Floating-text templates (the EffectText rows' PathFileName): an EffectTextItemView with
+// its colour and size, and an animator whose "ToTop" and "ToTopRight" states rise, grow and
+// fade in world units and end with an end event. A template authored under `resources`
+// is left alone.
+bool BuildEffectTexts(const Catalog& catalog, const std::filesystem::path& resources,
+                      const std::filesystem::path& output);
 // The interface skin "Atlas/Ui": panels, buttons, bars, joystick, frames.
 bool BuildInterface(const std::filesystem::path& output);
 

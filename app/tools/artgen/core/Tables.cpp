@@ -142,6 +142,9 @@ Catalog ReadCatalog(const std::filesystem::path& folder) {
     effect.path = Cell(row, 2).empty() ? "Prefab/Effect/" + row[0] : Cell(row, 2);
     catalog.effects[row[0]] = effect;
   }
+  // EffectText: 0 Id, 1 PathFileName (the floating-text template).
+  for (const auto& row : ReadDocument(folder / "EffectText.txt"))
+    catalog.effectTexts[row[0]] = Cell(row, 1).empty() ? "Prefab/EffectText/" + row[0] : Cell(row, 1);
   // Item: 0 Id, 1 Name, 2 Type, 4 Quality, 9 IconPathFileName (a texture path).
   for (const auto& row : ReadDocument(folder / "Item.txt")) {
     if (Cell(row, 9).empty())

@@ -51,6 +51,7 @@ struct Catalog {
   std::map<int, ModelRef> models;
   std::map<int, std::string> bullets;
   std::map<std::string, EffectRef> effects;
+  std::map<std::string, std::string> effectTexts;  // floating-text id → template path
   std::map<std::string, IconRef> textures;         // icon textures by asset path (items, skills, portraits)
   std::map<std::string, IconRef> iconSprites;      // sprites of the "Icon" atlas by name (buffs)
   std::map<std::string, std::string> spriteSheets; // atlas name → asset path
