@@ -33,9 +33,9 @@ TEST(ShippedArt, EveryGeneratedPrefabCopiesCleanlyWithFramesItsAtlasesHave) {
 
   Engine::RegisterEngineComponents();
   Engine::RegisterAnimationComponents();
-  for (const char* name :
-       {"ModelController", "AnimationEventListener", "DynamicDepthController", "StaticDepthController",
-        "BulletController", "ParticleController", "EffectController", "FocusTarget", "MapController"})
+  for (const char* name : {"ModelController", "AnimationEventListener", "DynamicDepthController",
+                           "StaticDepthController", "BulletController", "ParticleController",
+                           "EffectController", "FocusTarget", "MapController", "EffectTextItemView"})
     Engine::PrefabRegistry::RegisterType<GamePart>(name, nullptr);
   const auto previousRoot = Engine::Application::ResourcesPath();
   Engine::Application::SetResourcesPath(out);
@@ -54,6 +54,11 @@ TEST(ShippedArt, EveryGeneratedPrefabCopiesCleanlyWithFramesItsAtlasesHave) {
     for (auto* renderer : root->GetComponentsInChildren<Engine::SpriteRenderer>(true))
       EXPECT_FALSE(renderer->FrameName().empty()) << renderer->gameObject().Name();
     for (auto* animator : root->GetComponentsInChildren<Engine::Animator>(true)) {
+      // Floating texts wait to be played; everything else starts at once.
+      if (assetPath.rfind("Prefab/EffectText/", 0) == 0) {
+        EXPECT_TRUE(animator->HasState("ToTop") && animator->HasState("ToTopRight"));
+        continue;
+      }
       EXPECT_FALSE(animator->CurrentState().empty()) << animator->gameObject().Name();
       EXPECT_GT(animator->StateCount(), 0u);
     }
