@@ -36,8 +36,13 @@ void EffectTextComponent::ShowRedText0(std::string_view text, EffectTextAnimatio
 void EffectTextComponent::ShowEffectText(std::string_view id, std::string_view text,
                                          EffectTextAnimation animation) {
   if (mShowing) {
+    // The shown front is dropped once it is half the queue, so a queue that keeps getting texts
+    // while it shows others reuses its room instead of growing for ever.
     if (mQueueHead == mQueue.size()) {
       mQueue.clear();
+      mQueueHead = 0;
+    } else if (mQueueHead * 2 >= mQueue.size()) {
+      mQueue.erase(mQueue.begin(), mQueue.begin() + static_cast<std::ptrdiff_t>(mQueueHead));
       mQueueHead = 0;
     }
     EffectTextItemData& data = mQueue.emplace_back();
