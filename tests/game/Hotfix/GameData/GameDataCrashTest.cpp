@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <random>
@@ -49,6 +50,21 @@ void SleepMicroseconds(double microseconds) {
   ::nanosleep(&delay, nullptr);
 }
 
+// The mean length of one save of the big record on this machine, in this build.
+double MeasureSaveMicroseconds(GameData& data, const std::string& userId) {
+  constexpr int Saves = 5;
+  timespec start{};
+  timespec end{};
+  ::clock_gettime(CLOCK_MONOTONIC, &start);
+  for (int i = 0; i < Saves; ++i) {
+    data.SaveEntity(userId);
+  }
+  ::clock_gettime(CLOCK_MONOTONIC, &end);
+  const double elapsed = static_cast<double>(end.tv_sec - start.tv_sec) * 1e6 +
+                         static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e3;
+  return elapsed / Saves;
+}
+
 using GameDataCrashTest = GameDataFixture;
 
 } // namespace
@@ -61,9 +77,11 @@ TEST_F(GameDataCrashTest, ASaveKilledAtAnyInstantLeavesAFileThatLoads) {
   const GameEntity pattern = BigRecord(0);
 
   std::mt19937 random(20261223); // seeded: the same instants on every run
-  // Delays spread evenly on a log scale from 5 µs to 10 ms (a save takes a few ms): many cuts
-  // inside the first save, some after one or more saves went through.
-  std::uniform_real_distribution<double> logDelay(std::log(5.0), std::log(10000.0));
+  // Delays spread evenly on a log scale from 5 µs to a few saves' length: many cuts inside the
+  // first save, some after one or more saves went through. A save takes a few ms, far more in
+  // a sanitizer build on a busy machine, so the longest delay follows the measured save time.
+  const double longestDelay = std::max(10000.0, 4.0 * MeasureSaveMicroseconds(Data(), userId));
+  std::uniform_real_distribution<double> logDelay(std::log(5.0), std::log(longestDelay));
   int32_t lastLevel = 0;
   int advanced = 0;
   for (int kill = 0; kill < Kills; ++kill) {
