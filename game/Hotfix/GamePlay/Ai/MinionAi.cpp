@@ -65,7 +65,8 @@ void MinionAi::OnAiCheck() {
   }
   // The follow cell: one step behind the hero, whether or not it can be stood on.
   const Vector2Int follow =
-      hero->GetRelativeNextPosition(SceneInfo::GetOppositeDirection(heroData->direction), 1, false);
+      SceneInfo::GetNextPosition(heroData->gridPosition.x, heroData->gridPosition.y,
+                                 SceneInfo::GetOppositeDirection(heroData->direction), 1);
   if (minionData->gridPosition != follow) {
     StepTo(follow);
   }

@@ -346,8 +346,10 @@ void GameMode::ChangeScene(int32_t sceneId) {
 }
 
 void GameMode::PlaceMinionsBehindHero() {
-  const Vector2Int behind = hero->GetRelativeNextPosition(
-      SceneInfo::GetOppositeDirection(hero->GetActorData()->direction), 1, false);
+  // One step opposite the hero's facing, without a walkability check.
+  const ActorData* data = hero->GetActorData();
+  const Vector2Int behind = SceneInfo::GetNextPosition(data->gridPosition.x, data->gridPosition.y,
+                                                       SceneInfo::GetOppositeDirection(data->direction), 1);
   for (const auto& minion : minionList) {
     if (minion->moveComponent != nullptr) {
       minion->moveComponent->StopDirectly();
