@@ -17,6 +17,9 @@ public:
 
   // Adds a line to the log (empty text is ignored).
   void AddLog(const std::string& content);
+  // The save button: writes the saved game now and logs "SaveSucceed" when it was written
+  // (a save that did not reach the disk is not announced). Whether it was written.
+  bool SaveGame();
 
   BattleModuleData battleModuleData;
 };

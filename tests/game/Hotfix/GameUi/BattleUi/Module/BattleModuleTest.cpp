@@ -1,5 +1,6 @@
 #include "game/Hotfix/GameUi/BattleUi/Module/BattleModule.h"
 
+#include "game/Hotfix/Core/GameInstance.h"
 #include "game/Hotfix/GameUi/PlayerUi/Module/PlayerModule.h"
 #include "game/Hotfix/GameUi/SkillUi/Module/SkillModule.h"
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
@@ -65,6 +66,23 @@ TEST_F(BattleModuleTest, SkillButtonsFollowTheSkillListAndShowOpenedSkillsInUse)
   EXPECT_FALSE(Battle().GetSkillButtonData(2)->IsShown()) << "13000 opens at level 20";
   Module<SkillModule>().SendSetSkillUsingStateRequest(3000, false);
   EXPECT_FALSE(second->IsShown()) << "taken out of use, the button hides at once";
+}
+
+TEST_F(BattleModuleTest, TheSaveButtonWritesTheGameAndSaysSoOnlyWhenItWasWritten) {
+  GameInstance& gameInstance = GameInstance::Instance();
+  gameInstance.userId.clear();
+  EXPECT_FALSE(Module<BattleModule>().SaveGame()) << "no user, nothing written";
+  EXPECT_TRUE(Battle().scrollLogItemDataList.empty());
+
+  gameInstance.userId = "button";
+  DataMediator::UpdateAddItem(0, 42);
+  EXPECT_TRUE(Module<BattleModule>().SaveGame());
+  ASSERT_EQ(Battle().scrollLogItemDataList.size(), 1U);
+  EXPECT_EQ(Battle().scrollLogItemDataList.back().content, "进度保存成功");
+  GameData fromFile;
+  fromFile.LoadEntity("button");
+  EXPECT_EQ(fromFile.GetEntity().bagEntity.GetItemCountById(0), 42);
+  gameInstance.userId.clear();
 }
 
 } // namespace
