@@ -6,7 +6,8 @@ SANITIZE  ?= OFF
 BENCH     ?= ON
 JOBS      ?= $(shell nproc)
 SECONDS   ?= 120
-CMAKE_FLAGS = -G Ninja -DTARN_SANITIZE=$(SANITIZE) -DTARN_BUILD_BENCH=$(BENCH)
+TYPE      ?= Release
+CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) -DTARN_SANITIZE=$(SANITIZE) -DTARN_BUILD_BENCH=$(BENCH)
 
 .PHONY: setup configure build run test bench asan clean format
 
@@ -36,7 +37,7 @@ bench: build
 	@echo "== Goals"; grep '^GOAL ' $(BUILD)/bench.log
 
 asan:
-	@$(MAKE) test BUILD=build/asan SANITIZE=ON BENCH=OFF
+	@$(MAKE) test BUILD=build/asan SANITIZE=ON BENCH=OFF TYPE=Sanitize
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
