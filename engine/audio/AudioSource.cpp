@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -14,7 +15,7 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
 }
 
 void AudioSource::SetVolume(float volume) {
-  mVolume = std::clamp(volume, 0.0F, 1.0F);
+  mVolume = std::isfinite(volume) ? std::clamp(volume, 0.0F, 1.0F) : 0.0F;
   AudioSystem::Backend().SetVolume(mVoice, mVolume);
 }
 
