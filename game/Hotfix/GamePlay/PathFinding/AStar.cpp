@@ -31,18 +31,22 @@ bool AStar::GetPath(int32_t startX, int32_t startY, int32_t endX, int32_t endY, 
                     std::vector<Vector2Int>& path) {
   path.clear();
   mCanWalkCorner = canWalkCorner;
-  NextSearchStamp();
-  mHeap.clear();
-  mCloseCount = 0;
   Vector2Int start{startX, startY};
   Vector2Int target{endX, endY};
+  BeginSearch();
   // The plain search would expand the start, never see it in the open list again and end with
   // nothing after the whole reachable region; without a predicate that region has no end, so
   // the answer is given at once.
   if (start == target) {
     return false;
   }
-  return Search(start, target, path);
+  Outcome outcome = Search(mNarrowHeap, start, target, path);
+  if (outcome == Outcome::Outgrown) {
+    // The same search again with room for any cost: the answer does not depend on the keys' width.
+    BeginSearch();
+    outcome = Search(mWideHeap, start, target, path);
+  }
+  return outcome == Outcome::Found;
 }
 
 int32_t AStar::CalculateCost(Vector2Int a, Vector2Int b) const {
@@ -54,21 +58,62 @@ int32_t AStar::CalculateCost(Vector2Int a, Vector2Int b) const {
   return 10 * (dx + dy);
 }
 
-bool AStar::Search(Vector2Int start, Vector2Int target, std::vector<Vector2Int>& path) {
-  if (!EnsureInWindow(start.x, start.y)) {
-    return false;
+void AStar::BeginSearch() {
+  NextSearchStamp();
+  mNarrowHeap.Clear();
+  mWideHeap.Clear();
+  mCloseCount = 0;
+}
+
+// The start enters the open list with both costs 0 and without the predicate: it is normally the
+// walker's own, occupied cell.
+void AStar::AddStart(Vector2Int start) {
+  int32_t index = IndexOf(start.x, start.y);
+  mMarks[static_cast<size_t>(index)] = mBaseMark;
+  mCellNodes[static_cast<size_t>(index)] = 0;
+  if (mNodes.empty()) {
+    GrowNodes();
   }
+  mNodes[0] = Node{index, start.x, start.y, 0, 0, kNoParent};
+  mNodeCount = 1;
+}
+
+// The node arrays grow with the number of listed cells, not with the window: a long search on an
+// endless plane lists few of the window's cells.
+void AStar::GrowNodes() {
+  size_t size = std::max<size_t>(1024, 2 * mNodes.size());
+  mNodes.resize(size);
+  mHeapPositions.resize(size);
+}
+
+void AStar::WalkBack(int32_t targetCell, const int32_t* offsets, std::vector<Vector2Int>& path) const {
+  for (int32_t index = targetCell;;) {
+    const Node& node = mNodes[mCellNodes[static_cast<size_t>(index)]];
+    if (node.parent == kNoParent) {
+      break;
+    }
+    path.push_back({node.x, node.y});
+    index += offsets[node.parent];
+  }
+  std::reverse(path.begin(), path.end());
+}
+
+template <class Key>
+AStar::Outcome AStar::Search(OpenHeap<Key>& heap, Vector2Int start, Vector2Int target,
+                             std::vector<Vector2Int>& path) {
+  using KeyType = typename Key::Type;
+  if (!EnsureInWindow(start.x, start.y)) {
+    return Outcome::NotFound;
+  }
+  AddStart(start);
   const uint8_t open = mBaseMark;
   const auto closed = static_cast<uint8_t>(mBaseMark + 1);
   const auto refused = static_cast<uint8_t>(mBaseMark + 2);
+  const uint32_t costLimit = mNarrowCostLimit;
   const int32_t diagonalCost = mCanWalkCorner ? 14 : 10;
-  // The start enters the open list with both costs 0 and without the predicate: it is normally
-  // the walker's own, occupied cell.
-  {
-    int32_t index = IndexOf(start.x, start.y);
-    mMarks[static_cast<size_t>(index)] = open;
-    mCells[static_cast<size_t>(index)] = Cell{0, 0, 0, -1, start.x, start.y, kNoParent};
-    HeapPush(MakeEntry(0, 0, mOrder++, index));
+  int32_t stepCosts[8];
+  for (int k = 0; k < 8; ++k) {
+    stepCosts[k] = kStepIsDiagonal[k] != 0 ? diagonalCost : 10;
   }
   // Every listed cell keeps its eight neighbours inside the window, so they are found by offset.
   int32_t offsets[8];
@@ -78,111 +123,95 @@ bool AStar::Search(Vector2Int start, Vector2Int target, std::vector<Vector2Int>&
     }
   };
   computeOffsets();
-  // The cells first listed by the latest expansion wait here before entering the heap: the best of
-  // them is very often the next to expand, and then it never needs to enter the heap at all.
-  struct Fresh {
-    HeapEntry entry;
-    Vector2Int position; // to find the cell again should the window grow meanwhile
-  };
-  Fresh fresh[8];
-  bool hasHeld = false;
-  int32_t held = -1;
-  while (hasHeld || !mHeap.empty()) {
-    int32_t current = hasHeld ? held : HeapPop();
+  // The expansion's next node is held outside the heap when it comes before everything in it:
+  // very often the best cell that the latest expansion found, which then never enters the heap.
+  KeyType held = Key::Make(0, 0, 0);
+  bool hasHeld = true;
+  while (hasHeld || !heap.Empty()) {
+    KeyType key = hasHeld ? held : heap.Pop(mHeapPositions.data());
     hasHeld = false;
-    const Cell& center = mCells[static_cast<size_t>(current)];
-    mMarks[static_cast<size_t>(current)] = closed;
+    Node center = mNodes[Key::Node(key)];
+    mMarks[static_cast<size_t>(center.cell)] = closed;
     ++mCloseCount;
-    const int32_t cx = center.x;
-    const int32_t cy = center.y;
-    const int32_t centerBegin = center.beginCost;
-    bool found = false;
-    int freshCount = 0;
-    int best = 0; // the smallest fresh entry
     // Sort the neighbours into open and untouched ones without a branch per neighbour (closed
     // and refused ones need nothing); then visit each kind in the listing order.
     unsigned openMask = 0;
     unsigned newMask = 0;
-#pragma GCC unroll 8
     for (int k = 0; k < 8; ++k) {
-      auto relative = static_cast<uint8_t>(mMarks[static_cast<size_t>(current + offsets[k])] - open);
+      auto relative = static_cast<uint8_t>(mMarks[static_cast<size_t>(center.cell + offsets[k])] - open);
       openMask |= static_cast<unsigned>(relative == 0) << k;
       newMask |= static_cast<unsigned>(relative > 2) << k;
     }
     for (unsigned mask = openMask; mask != 0; mask &= mask - 1) {
       int k = std::countr_zero(mask);
-      int32_t index = current + offsets[k];
-      Cell& cell = mCells[static_cast<size_t>(index)];
-      int32_t beginCost = centerBegin + kStepIsDiagonal[k] * diagonalCost + (1 - kStepIsDiagonal[k]) * 10;
-      // A shorter way through the centre reconnects it; it keeps its place in the order of
-      // insertion. The neighbour remembers where it came from as the offset back to the centre.
-      if (beginCost < cell.beginCost) {
-        cell.beginCost = beginCost;
-        cell.parent = static_cast<uint8_t>(7 - k);
-        SiftUp(static_cast<size_t>(cell.heapIndex), MakeEntry(beginCost, cell.endCost, cell.order, index));
+      uint32_t number = mCellNodes[static_cast<size_t>(center.cell + offsets[k])];
+      Node& node = mNodes[number];
+      int32_t beginCost = center.beginCost + stepCosts[k];
+      // A shorter way through the centre reconnects it; it keeps its number, so its place among
+      // equals. The neighbour remembers where it came from as the offset back to the centre.
+      if (beginCost < node.beginCost) {
+        node.beginCost = beginCost;
+        node.parent = static_cast<uint8_t>(7 - k);
+        heap.Lower(mHeapPositions[number], Key::Make(beginCost + node.endCost, node.endCost, number),
+                   mHeapPositions.data());
       }
     }
+    KeyType fresh[8];
+    int freshCount = 0;
+    int best = 0; // the smallest fresh key
+    bool found = false;
     for (unsigned mask = newMask; mask != 0; mask &= mask - 1) {
       int k = std::countr_zero(mask);
-      int32_t index = current + offsets[k];
-      int32_t x = cx + kOffsetX[k];
-      int32_t y = cy + kOffsetY[k];
+      int32_t index = center.cell + offsets[k];
+      int32_t x = center.x + kOffsetX[k];
+      int32_t y = center.y + kOffsetY[k];
       // A refusal is remembered for the rest of the search: the predicate's answer does not
       // change within one.
       if (!CanWalk(x, y)) {
         mMarks[static_cast<size_t>(index)] = refused;
         continue;
       }
-      // Inside the window's interior the cell's own neighbours are in the window too.
-      if (static_cast<uint64_t>(static_cast<int64_t>(x) - mOriginX - 1) >=
-              static_cast<uint64_t>(mWindowWidth - 2) ||
-          static_cast<uint64_t>(static_cast<int64_t>(y) - mOriginY - 1) >=
-              static_cast<uint64_t>(mWindowHeight - 2)) {
+      if (!InInterior(x, y)) {
         if (!EnsureInWindow(x, y)) {
-          return false;
+          return Outcome::NotFound;
         }
         computeOffsets();
-        current = IndexOf(cx, cy);
+        center.cell = IndexOf(center.x, center.y);
         index = IndexOf(x, y);
-        for (int i = 0; i < freshCount; ++i) {
-          fresh[i].entry = WithCell(fresh[i].entry, IndexOf(fresh[i].position.x, fresh[i].position.y));
-        }
       }
-      int32_t beginCost = centerBegin + kStepIsDiagonal[k] * diagonalCost + (1 - kStepIsDiagonal[k]) * 10;
+      int32_t beginCost = center.beginCost + stepCosts[k];
       int32_t endCost = CalculateCost({x, y}, target);
+      if (!Key::Fits(beginCost + endCost, endCost, costLimit)) {
+        return Outcome::Outgrown;
+      }
+      uint32_t number = mNodeCount++;
+      if (number == mNodes.size()) {
+        GrowNodes();
+      }
       mMarks[static_cast<size_t>(index)] = open;
-      mCells[static_cast<size_t>(index)] =
-          Cell{beginCost, endCost, mOrder, -1, x, y, static_cast<uint8_t>(7 - k)};
-      HeapEntry entry = MakeEntry(beginCost, endCost, mOrder++, index);
-      best = (freshCount == 0 || entry < fresh[best].entry) ? freshCount : best;
-      fresh[freshCount++] = Fresh{entry, {x, y}};
+      mCellNodes[static_cast<size_t>(index)] = number;
+      mNodes[number] = Node{index, x, y, beginCost, endCost, static_cast<uint8_t>(7 - k)};
+      KeyType entry = Key::Make(beginCost + endCost, endCost, number);
+      best = (freshCount == 0 || entry < fresh[best]) ? freshCount : best;
+      fresh[freshCount++] = entry;
       found |= (x == target.x) & (y == target.y);
     }
     if (found) {
-      for (int32_t index = IndexOf(target.x, target.y);;) {
-        const Cell& cell = mCells[static_cast<size_t>(index)];
-        if (cell.parent == kNoParent) {
-          break;
-        }
-        path.push_back({cell.x, cell.y});
-        index += offsets[cell.parent];
-      }
-      std::reverse(path.begin(), path.end());
-      return true;
+      WalkBack(IndexOf(target.x, target.y), offsets, path);
+      return Outcome::Found;
     }
     if (freshCount > 0) {
-      // Held back only when it comes before everything in the heap, so the order stays exact.
-      hasHeld = mHeap.empty() || fresh[best].entry < mHeap.front();
+      hasHeld = heap.Empty() || fresh[best] < heap.Top();
       for (int i = 0; i < freshCount; ++i) {
         if (hasHeld && i == best) {
-          held = CellOf(fresh[i].entry);
+          held = fresh[i];
         } else {
-          HeapPush(fresh[i].entry);
+          heap.Push(fresh[i], mHeapPositions.data());
         }
       }
     }
   }
-  return false;
+  return Outcome::NotFound;
 }
 
 uint8_t AStar::StateAt(int32_t x, int32_t y) const {
@@ -200,13 +229,14 @@ std::optional<ANode> AStar::NodeAt(int32_t x, int32_t y, uint8_t state) const {
   if (StateAt(x, y) != state) {
     return std::nullopt;
   }
-  const Cell& cell = mCells[static_cast<size_t>(IndexOf(x, y))];
+  const Node& listed = mNodes[mCellNodes[static_cast<size_t>(IndexOf(x, y))]];
   ANode node({x, y});
-  node.beginCost = cell.beginCost;
-  node.endCost = cell.endCost;
-  node.hasPrevious = cell.parent != kNoParent;
-  node.previousPosition =
-      node.hasPrevious ? Vector2Int{x + kOffsetX[cell.parent], y + kOffsetY[cell.parent]} : Vector2Int{x, y};
+  node.beginCost = listed.beginCost;
+  node.endCost = listed.endCost;
+  node.hasPrevious = listed.parent != kNoParent;
+  node.previousPosition = node.hasPrevious
+                              ? Vector2Int{x + kOffsetX[listed.parent], y + kOffsetY[listed.parent]}
+                              : Vector2Int{x, y};
   return node;
 }
 
@@ -226,7 +256,7 @@ void AStar::NextSearchStamp() {
     mBaseMark = 0;
   }
   mBaseMark = static_cast<uint8_t>(mBaseMark + 3);
-  mOrder = 0;
+  mNodeCount = 0;
 }
 
 bool AStar::EnsureInWindow(int32_t x, int32_t y) {
@@ -257,104 +287,28 @@ bool AStar::EnsureInWindow(int32_t x, int32_t y) {
         x, y, kMaxWindowCells);
     return false;
   }
-  std::vector<Cell> cells(static_cast<size_t>(width * height));
-  std::vector<uint8_t> marks(cells.size(), uint8_t{0});
+  std::vector<uint8_t> marks(static_cast<size_t>(width * height), uint8_t{0});
+  std::vector<uint32_t> cellNodes(marks.size(), 0U);
   for (int64_t oy = 0; oy < mWindowHeight; ++oy) {
     for (int64_t ox = 0; ox < mWindowWidth; ++ox) {
       auto from = static_cast<size_t>(ox + oy * mWindowWidth);
       if (mMarks[from] >= mBaseMark) {
         auto to = static_cast<size_t>((mOriginX + ox - newMinX) + (mOriginY + oy - newMinY) * width);
-        cells[to] = mCells[from];
+        cellNodes[to] = mCellNodes[from];
         marks[to] = mMarks[from];
       }
     }
   }
-  // Moving every entry's cell keeps the heap's order: the cell takes no part in it.
-  for (HeapEntry& entry : mHeap) {
-    int64_t ex = mOriginX + CellOf(entry) % mWindowWidth;
-    int64_t ey = mOriginY + CellOf(entry) / mWindowWidth;
-    entry = WithCell(entry, static_cast<int32_t>((ex - newMinX) + (ey - newMinY) * width));
+  // The heap holds node numbers, not cells: only the nodes learn their new cells.
+  for (uint32_t number = 0; number < mNodeCount; ++number) {
+    Node& node = mNodes[number];
+    node.cell = static_cast<int32_t>((node.x - newMinX) + (node.y - newMinY) * width);
   }
-  mCells = std::move(cells);
   mMarks = std::move(marks);
+  mCellNodes = std::move(cellNodes);
   mOriginX = newMinX;
   mOriginY = newMinY;
   mWindowWidth = width;
   mWindowHeight = height;
   return true;
-}
-
-void AStar::HeapPush(HeapEntry entry) {
-  mHeap.push_back(entry);
-  SiftUp(mHeap.size() - 1, entry);
-}
-
-// The open list is a four-way heap: half the depth of a binary one, and the smallest of four
-// children is found without branching on the order.
-void AStar::SiftUp(size_t position, HeapEntry entry) {
-  while (position > 0) {
-    size_t parent = (position - 1) / 4;
-    if (!(entry < mHeap[parent])) {
-      break;
-    }
-    mHeap[position] = mHeap[parent];
-    mCells[static_cast<size_t>(CellOf(mHeap[position]))].heapIndex = static_cast<int32_t>(position);
-    position = parent;
-  }
-  mHeap[position] = entry;
-  mCells[static_cast<size_t>(CellOf(entry))].heapIndex = static_cast<int32_t>(position);
-}
-
-int32_t AStar::HeapPop() {
-  int32_t top = CellOf(mHeap.front());
-  HeapEntry last = mHeap.back();
-  mHeap.pop_back();
-  size_t size = mHeap.size();
-  if (size == 0) {
-    return top;
-  }
-  // Move the hole down along the smallest children while the last entry is larger than them.
-  size_t position = 0;
-  while (true) {
-    size_t first = 4 * position + 1;
-    if (first >= size) {
-      break;
-    }
-    size_t best = first;
-    HeapEntry bestEntry = mHeap[first];
-    if (first + 3 < size) {
-      // A full family: two pairs, then their winners, keeping the chain of comparisons short.
-      HeapEntry b = mHeap[first + 1];
-      HeapEntry c = mHeap[first + 2];
-      HeapEntry d = mHeap[first + 3];
-      bool bWins = b < bestEntry;
-      size_t left = bWins ? first + 1 : first;
-      HeapEntry leftEntry = bWins ? b : bestEntry;
-      // The compiler turns this choice into a jump that the heap's order makes unpredictable; a
-      // mask keeps it straight.
-      auto dWins = static_cast<size_t>(d < c);
-      size_t right = first + 2 + dWins;
-      HeapEntry dMask = -static_cast<HeapEntry>(dWins);
-      HeapEntry rightEntry = (d & dMask) | (c & ~dMask);
-      bool rightWins = rightEntry < leftEntry;
-      best = rightWins ? right : left;
-      bestEntry = rightWins ? rightEntry : leftEntry;
-    } else {
-      for (size_t c = first + 1; c < size; ++c) {
-        if (mHeap[c] < bestEntry) {
-          best = c;
-          bestEntry = mHeap[c];
-        }
-      }
-    }
-    if (!(bestEntry < last)) {
-      break;
-    }
-    mHeap[position] = bestEntry;
-    mCells[static_cast<size_t>(CellOf(mHeap[position]))].heapIndex = static_cast<int32_t>(position);
-    position = best;
-  }
-  mHeap[position] = last;
-  mCells[static_cast<size_t>(CellOf(last))].heapIndex = static_cast<int32_t>(position);
-  return top;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/Hotfix/GamePlay/PathFinding/ANode.h"
+#include "game/Hotfix/GamePlay/PathFinding/OpenHeap.h"
 #include "game/Package/Utility/Singleton.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,14 +16,18 @@
 // way to the target; the expansion order (smallest total, then smallest estimate, then the most
 // recently found) and the stop as soon as the target is found decide the paths.
 //
-// The open list is a four-way heap of packed entries, and every per-cell record lives in flat
-// arrays over a window of the grid that persists between searches, so a search in steady state
-// allocates nothing. Paths are the same, step for step, as those of the plain list search.
+// The open list is a four-way heap of packed keys, and every per-cell record lives in flat arrays
+// over a window of the grid that persists between searches, so a search in steady state allocates
+// nothing. Paths are the same, step for step, as those of the plain list search.
 class AStar : public Singleton<AStar> {
 public:
   using PredicateFunc = std::function<bool(int32_t x, int32_t y)>;
 
   AStar() = default;
+  // Searches whose total costs reach `narrowCostLimit` (at most 2^20) switch to the wide keys;
+  // a low limit exercises that switch on small grids.
+  explicit AStar(uint32_t narrowCostLimit)
+      : mNarrowCostLimit(std::min(narrowCostLimit, NarrowKey::kCostLimit)) {}
 
   // The cell test used by every later search; an empty function lets every cell be entered.
   void SetPredicateFunc(PredicateFunc predicateFunc) { mPredicateFunc = std::move(predicateFunc); }
@@ -52,25 +58,50 @@ private:
   static constexpr uint8_t kClosed = 2;
   static constexpr uint8_t kNoParent = 0xFF;
   // A search that would need a window larger than this gives up (only possible without a
-  // predicate, towards a target thousands of cells away).
+  // predicate, towards a target thousands of cells away). It also bounds the node numbers.
   static constexpr int64_t kMaxWindowCells = int64_t{1} << 24;
 
-  struct Cell {
-    int32_t beginCost = 0;  // g
-    int32_t endCost = 0;    // h
-    uint32_t order = 0;     // insertion number into the open list
-    int32_t heapIndex = -1; // place in the open list's heap while open
-    int32_t x = 0;          // the cell's position (saves dividing its index)
+  // One listed cell, numbered in order of its first insertion into the open list.
+  struct Node {
+    int32_t cell = 0; // index in the window
+    int32_t x = 0;    // the cell's position (saves dividing its index)
     int32_t y = 0;
+    int32_t beginCost = 0;      // g
+    int32_t endCost = 0;        // h
     uint8_t parent = kNoParent; // neighbour offset (0 … 7) of the cell it was reached from
   };
-  // An open list entry: the order of expansion packed into one number, smallest first (total cost,
-  // then estimate, then the complement of the insertion number so that the newest comes first),
-  // with the cell's index in the lowest bits. A reconnected cell's entry gets its lower cost and
-  // keeps its insertion number.
-  __extension__ typedef unsigned __int128 HeapEntry;
 
-  bool Search(Vector2Int start, Vector2Int target, std::vector<Vector2Int>& path);
+  // The order of expansion packed into one number, smallest first: total cost, then estimate, then
+  // the complement of the node number so that the newest comes first. The narrow form fits most
+  // searches into 64 bits; a search whose costs outgrow it starts again with the wide form.
+  struct NarrowKey {
+    using Type = uint64_t;
+    static constexpr uint32_t kNodeMask = (1U << 24) - 1;
+    static constexpr uint32_t kCostLimit = 1U << 20;
+    static bool Fits(int32_t total, int32_t estimate, uint32_t limit) {
+      return (static_cast<uint32_t>(total) | static_cast<uint32_t>(estimate)) < limit;
+    }
+    static Type Make(int32_t total, int32_t estimate, uint32_t node) {
+      return (static_cast<uint64_t>(static_cast<uint32_t>(total)) << 44U) |
+             (static_cast<uint64_t>(static_cast<uint32_t>(estimate)) << 24U) | (kNodeMask - node);
+    }
+    static uint32_t Node(Type key) { return kNodeMask - static_cast<uint32_t>(key & kNodeMask); }
+  };
+  struct WideKey {
+    __extension__ typedef unsigned __int128 Type;
+    static bool Fits(int32_t, int32_t, uint32_t) { return true; }
+    static Type Make(int32_t total, int32_t estimate, uint32_t node) {
+      uint64_t high =
+          (static_cast<uint64_t>(static_cast<uint32_t>(total)) << 32U) | static_cast<uint32_t>(estimate);
+      return (static_cast<Type>(high) << 64U) | static_cast<uint32_t>(~node);
+    }
+    static uint32_t Node(Type key) { return ~static_cast<uint32_t>(key); }
+  };
+  enum class Outcome { Found, NotFound, Outgrown };
+
+  template <class Key>
+  Outcome Search(OpenHeap<Key>& heap, Vector2Int start, Vector2Int target, std::vector<Vector2Int>& path);
+  void BeginSearch();
   uint8_t StateAt(int32_t x, int32_t y) const;
   std::optional<ANode> NodeAt(int32_t x, int32_t y, uint8_t state) const;
   bool InWindow(int64_t x, int64_t y) const {
@@ -80,38 +111,38 @@ private:
     return static_cast<int32_t>((static_cast<int64_t>(x) - mOriginX) +
                                 (static_cast<int64_t>(y) - mOriginY) * mWindowWidth);
   }
+  // Whether a listed cell's eight neighbours all lie inside the window.
+  bool InInterior(int32_t x, int32_t y) const {
+    return static_cast<uint64_t>(static_cast<int64_t>(x) - mOriginX - 1) <
+               static_cast<uint64_t>(mWindowWidth - 2) &&
+           static_cast<uint64_t>(static_cast<int64_t>(y) - mOriginY - 1) <
+               static_cast<uint64_t>(mWindowHeight - 2);
+  }
   // Grows the window so that (x, y) and its eight neighbours lie inside; false when it would
   // grow too large.
   bool EnsureInWindow(int32_t x, int32_t y);
   void NextSearchStamp();
+  void AddStart(Vector2Int start);
+  void GrowNodes();
+  void WalkBack(int32_t targetCell, const int32_t* offsets, std::vector<Vector2Int>& path) const;
 
-  static HeapEntry MakeEntry(int32_t beginCost, int32_t endCost, uint32_t order, int32_t cell) {
-    uint64_t high = (static_cast<uint64_t>(static_cast<uint32_t>(beginCost + endCost)) << 32U) |
-                    static_cast<uint32_t>(endCost);
-    uint64_t low = (static_cast<uint64_t>(~order) << 32U) | static_cast<uint32_t>(cell);
-    return (static_cast<HeapEntry>(high) << 64U) | low;
-  }
-  static int32_t CellOf(HeapEntry entry) { return static_cast<int32_t>(static_cast<uint32_t>(entry)); }
-  static HeapEntry WithCell(HeapEntry entry, int32_t cell) {
-    return (entry & ~static_cast<HeapEntry>(UINT32_MAX)) | static_cast<uint32_t>(cell);
-  }
-  void HeapPush(HeapEntry entry);
-  int32_t HeapPop();
-  void SiftUp(size_t position, HeapEntry entry);
-
-  PredicateFunc mPredicateFunc; // whether a cell may be entered; empty: every cell
-  bool mCanWalkCorner = true;   // whether a diagonal step costs 14 (true) or 10
-  std::vector<Cell> mCells;     // the window's cells, row by row (valid where marked)
+  PredicateFunc mPredicateFunc;                      // whether a cell may be entered; empty: every cell
+  bool mCanWalkCorner = true;                        // whether a diagonal step costs 14 (true) or 10
+  uint32_t mNarrowCostLimit = NarrowKey::kCostLimit; // totals from here on need the wide keys
   // Per cell of the window: mBaseMark + 0 open, + 1 closed, + 2 refused by the predicate; below
-  // mBaseMark untouched by the current search. One byte per cell, apart from the cells, so the
-  // neighbour tests read a small array that stays in the nearest cache.
+  // mBaseMark untouched by the current search. One byte per cell, apart from everything else, so
+  // the neighbour tests read a small array that stays in the nearest cache.
   std::vector<uint8_t> mMarks;
-  int64_t mOriginX = 0; // the window's lower-left cell
+  std::vector<uint32_t> mCellNodes;     // per cell of the window: its node's number, where listed
+  std::vector<Node> mNodes;             // by node number (valid below mNodeCount)
+  std::vector<uint32_t> mHeapPositions; // by node number: its place in the open heap while open
+  int64_t mOriginX = 0;                 // the window's lower-left cell
   int64_t mOriginY = 0;
   int64_t mWindowWidth = 0;
   int64_t mWindowHeight = 0;
-  uint8_t mBaseMark = 0; // the current search's marks start here (a multiple of 3)
-  uint32_t mOrder = 0;   // next insertion number
+  uint8_t mBaseMark = 0;   // the current search's marks start here (a multiple of 3)
+  uint32_t mNodeCount = 0; // nodes listed by the current search, the next node's number
   int32_t mCloseCount = 0;
-  std::vector<HeapEntry> mHeap; // the open list, smallest first
+  OpenHeap<NarrowKey> mNarrowHeap;
+  OpenHeap<WideKey> mWideHeap;
 };

@@ -158,6 +158,20 @@ TEST(AStar, WithoutAPredicateEveryPositionCountsAsEnterable) {
   EXPECT_FALSE(astar.GetPath(3, 3, 3, 3, true).has_value());
 }
 
+// Far enough that the estimate alone passes what the narrow keys hold: the search starts again with
+// wide keys and still walks the straight line.
+TEST(AStar, AFarTargetOnAnEndlessPlaneIsReachedInAStraightLine) {
+  AStar astar;
+  constexpr int32_t kDistance = 105000; // estimate 1 050 000, past 2^20
+  auto path = astar.GetPath(0, 7, kDistance, 7, true);
+  ASSERT_TRUE(path.has_value());
+  ASSERT_EQ(path->size(), static_cast<size_t>(kDistance));
+  for (size_t i = 0; i < path->size(); ++i) {
+    ASSERT_EQ((*path)[i], (Vector2Int{static_cast<int32_t>(i) + 1, 7})) << i;
+  }
+  EXPECT_EQ(astar.GetCloseCount(), kDistance);
+}
+
 TEST(AStar, OpenAndClosedNodesReportTheirCostsAndPredecessors) {
   Grid grid = Grid::Open(10, 10);
   AStar astar;
@@ -177,16 +191,16 @@ TEST(AStar, OpenAndClosedNodesReportTheirCostsAndPredecessors) {
   EXPECT_FALSE(astar.GetOpenNode(9, 9).has_value());
 }
 
+namespace {
+
 // The fast searcher against the plain one on random grids: obstacle densities 0 to 40 %, sizes up
 // to 64 × 64, with and without occupied cells (refused by the predicate; the start may be one, the
 // target too), end points also just off the grid, both diagonal prices. One searcher serves every
 // case, so its reused arrays and growing window are part of what is checked.
-TEST(AStar, MatchesThePlainListSearchOnRandomGrids) {
-  std::mt19937 random(1234567U);
-  AStar astar;
+void ExpectSameAsThePlainListSearch(AStar& astar, int kCases, uint32_t seed) {
+  std::mt19937 random(seed);
   int found = 0;
   int refused = 0;
-  constexpr int kCases = 10000;
   for (int n = 0; n < kCases; ++n) {
     std::uniform_int_distribution<int32_t> sizeDraw(1, 64);
     Grid grid = Grid::Open(sizeDraw(random), sizeDraw(random));
@@ -230,4 +244,22 @@ TEST(AStar, MatchesThePlainListSearchOnRandomGrids) {
   // Both outcomes are well represented.
   EXPECT_GT(found, kCases / 4);
   EXPECT_GT(refused, kCases / 20);
+}
+
+} // namespace
+
+TEST(AStar, MatchesThePlainListSearchOnRandomGrids) {
+  AStar astar;
+  ExpectSameAsThePlainListSearch(astar, 10000, 1234567U);
+}
+
+// Searches whose costs outgrow the narrow keys start again with wide ones. A low limit makes that
+// happen at once (1) or in the middle of most searches (200), after the window has grown and nodes
+// are listed; the answers and the expanded counts must not change.
+TEST(AStar, SearchesThatOutgrowTheNarrowKeysGiveTheSameAnswers) {
+  for (uint32_t limit : {1U, 200U}) {
+    SCOPED_TRACE(limit);
+    AStar astar(limit);
+    ExpectSameAsThePlainListSearch(astar, 2000, 7654321U + limit);
+  }
 }

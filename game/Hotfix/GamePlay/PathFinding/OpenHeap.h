@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The open list of a path search: a four-way min-heap of packed keys (half the depth of a binary
+// heap, and the smallest of four children is found without jumping on the order). Every key
+// ends in the number of its node, so the heap writes each node's place into `positions`
+// (indexed by node number) as it moves, which lets the search lower a key in place.
+//
+// `Key` packs and unpacks: `Type` (an unsigned integer, compared whole) and `Node(key)`.
+template <class Key> class OpenHeap {
+public:
+  using Type = typename Key::Type;
+
+  void Clear() { mEntries.clear(); }
+  bool Empty() const { return mEntries.empty(); }
+  Type Top() const { return mEntries.front(); }
+
+  void Push(Type key, uint32_t* positions) {
+    mEntries.push_back(key);
+    SiftUp(mEntries.size() - 1, key, positions);
+  }
+  // The key at `position` becomes the smaller `key` (of the same node).
+  void Lower(uint32_t position, Type key, uint32_t* positions) { SiftUp(position, key, positions); }
+  Type Pop(uint32_t* positions);
+
+private:
+  void Place(size_t position, Type key, uint32_t* positions) {
+    mEntries[position] = key;
+    positions[Key::Node(key)] = static_cast<uint32_t>(position);
+  }
+  void SiftUp(size_t position, Type key, uint32_t* positions);
+  // The smaller of two keys and its place, chosen with a mask: the heap's order makes a jump
+  // here unpredictable.
+  static void Smaller(Type a, size_t aAt, Type b, size_t bAt, Type& key, size_t& at) {
+    auto bWins = static_cast<size_t>(b < a);
+    Type mask = static_cast<Type>(0) - static_cast<Type>(bWins);
+    key = (b & mask) | (a & ~mask);
+    at = aAt + ((bAt - aAt) & (0 - bWins));
+  }
+
+  std::vector<Type> mEntries; // the heap, smallest first
+};
+
+template <class Key> void OpenHeap<Key>::SiftUp(size_t position, Type key, uint32_t* positions) {
+  while (position > 0) {
+    size_t parent = (position - 1) / 4;
+    Type above = mEntries[parent];
+    if (!(key < above)) {
+      break;
+    }
+    Place(position, above, positions);
+    position = parent;
+  }
+  Place(position, key, positions);
+}
+
+template <class Key> typename OpenHeap<Key>::Type OpenHeap<Key>::Pop(uint32_t* positions) {
+  Type top = mEntries.front();
+  Type last = mEntries.back();
+  mEntries.pop_back();
+  const size_t size = mEntries.size();
+  if (size == 0) {
+    return top;
+  }
+  // Move the hole down along the smallest children while the last entry is larger than them.
+  size_t position = 0;
+  while (true) {
+    size_t first = 4 * position + 1;
+    if (first + 3 >= size) {
+      break;
+    }
+    Type left, right, best;
+    size_t leftAt, rightAt, bestAt;
+    Smaller(mEntries[first], first, mEntries[first + 1], first + 1, left, leftAt);
+    Smaller(mEntries[first + 2], first + 2, mEntries[first + 3], first + 3, right, rightAt);
+    Smaller(left, leftAt, right, rightAt, best, bestAt);
+    if (!(best < last)) {
+      Place(position, last, positions);
+      return top;
+    }
+    Place(position, best, positions);
+    position = bestAt;
+  }
+  // The last, incomplete family at the bottom.
+  size_t first = 4 * position + 1;
+  if (first < size) {
+    size_t bestAt = first;
+    for (size_t c = first + 1; c < size; ++c) {
+      bestAt = mEntries[c] < mEntries[bestAt] ? c : bestAt;
+    }
+    if (mEntries[bestAt] < last) {
+      Place(position, mEntries[bestAt], positions);
+      position = bestAt;
+    }
+  }
+  Place(position, last, positions);
+  return top;
+}
