@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -15,6 +17,62 @@ constexpr int32_t kOffsetY[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
 constexpr int32_t kStepIsDiagonal[8] = {1, 0, 1, 0, 0, 1, 0, 1};
 
 constexpr int64_t kMinimumMargin = 16;
+
+// The neighbour tests read three rows of marks at once; the topmost row's read reaches one byte
+// past the window's last cell.
+constexpr size_t kMarkPadding = 4;
+
+static_assert(std::endian::native == std::endian::little,
+              "the neighbour marks are read several to a word, lowest address in the lowest byte");
+
+// The eight neighbours' marks as one number, lowest byte first: the row below (x − 1, x, x + 1),
+// the centre's own row without the centre (x − 1, x + 1), the row above (x − 1, x, x + 1).
+uint64_t GatherMarks(const uint8_t* center, int64_t width) {
+  uint32_t below = 0;
+  uint32_t middle = 0;
+  uint32_t above = 0;
+  std::memcpy(&below, center - width - 1, sizeof below);
+  std::memcpy(&middle, center - 1, sizeof middle);
+  std::memcpy(&above, center + width - 1, sizeof above);
+  uint64_t sides = (middle & 0xFFU) | ((middle >> 8U) & 0xFF00U);
+  return (below & 0xFFFFFFU) | (sides << 24U) | (static_cast<uint64_t>(above & 0xFFFFFFU) << 40U);
+}
+
+// Gathered byte i is listed as neighbour kRowToListing[i].
+constexpr int kListingOfRowByte[8] = {0, 3, 5, 1, 6, 2, 4, 7};
+constexpr auto kRowToListing = [] {
+  std::array<uint8_t, 256> table{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    for (int i = 0; i < 8; ++i) {
+      table[bits] = static_cast<uint8_t>(table[bits] | (((bits >> i) & 1U) << kListingOfRowByte[i]));
+    }
+  }
+  return table;
+}();
+
+constexpr uint64_t kEveryByte = 0x0101010101010101ULL;
+constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+constexpr uint64_t kHigh = 0x8080808080808080ULL;
+
+// One bit per byte whose top bit is set, byte i to bit i.
+unsigned TopBits(uint64_t bytes) {
+  return static_cast<unsigned>((((bytes >> 7U) & kEveryByte) * 0x0102040810204080ULL) >> 56U);
+}
+
+struct NeighbourKinds {
+  unsigned open;      // bit k: neighbour k is in the open list
+  unsigned untouched; // bit k: neighbour k is neither listed nor refused yet
+};
+
+// Sorts the gathered marks into kinds, all eight bytes at once: the mark minus the search's base
+// is 0 for open, 1 closed, 2 refused and above that (wrapping) for marks of earlier searches.
+NeighbourKinds Classify(uint64_t marks, uint8_t open) {
+  uint64_t base = kEveryByte * open;
+  uint64_t relative = ((marks | kHigh) - (base & kLow7)) ^ ((marks ^ ~base) & kHigh);
+  uint64_t isZero = ~(((relative & kLow7) + kLow7) | relative | kLow7);
+  uint64_t atLeastThree = (((relative & kLow7) + kEveryByte * 0x7DU) | relative) & kHigh;
+  return {kRowToListing[TopBits(isZero)], kRowToListing[TopBits(atLeastThree)]};
+}
 
 } // namespace
 
@@ -135,14 +193,9 @@ AStar::Outcome AStar::Search(OpenHeap<Key>& heap, Vector2Int start, Vector2Int t
     ++mCloseCount;
     // Sort the neighbours into open and untouched ones without a branch per neighbour (closed
     // and refused ones need nothing); then visit each kind in the listing order.
-    unsigned openMask = 0;
-    unsigned newMask = 0;
-    for (int k = 0; k < 8; ++k) {
-      auto relative = static_cast<uint8_t>(mMarks[static_cast<size_t>(center.cell + offsets[k])] - open);
-      openMask |= static_cast<unsigned>(relative == 0) << k;
-      newMask |= static_cast<unsigned>(relative > 2) << k;
-    }
-    for (unsigned mask = openMask; mask != 0; mask &= mask - 1) {
+    NeighbourKinds kinds =
+        Classify(GatherMarks(&mMarks[static_cast<size_t>(center.cell)], mWindowWidth), open);
+    for (unsigned mask = kinds.open; mask != 0; mask &= mask - 1) {
       int k = std::countr_zero(mask);
       uint32_t number = mCellNodes[static_cast<size_t>(center.cell + offsets[k])];
       Node& node = mNodes[number];
@@ -160,7 +213,7 @@ AStar::Outcome AStar::Search(OpenHeap<Key>& heap, Vector2Int start, Vector2Int t
     int freshCount = 0;
     int best = 0; // the smallest fresh key
     bool found = false;
-    for (unsigned mask = newMask; mask != 0; mask &= mask - 1) {
+    for (unsigned mask = kinds.untouched; mask != 0; mask &= mask - 1) {
       int k = std::countr_zero(mask);
       int32_t index = center.cell + offsets[k];
       int32_t x = center.x + kOffsetX[k];
@@ -287,8 +340,8 @@ bool AStar::EnsureInWindow(int32_t x, int32_t y) {
         x, y, kMaxWindowCells);
     return false;
   }
-  std::vector<uint8_t> marks(static_cast<size_t>(width * height), uint8_t{0});
-  std::vector<uint32_t> cellNodes(marks.size(), 0U);
+  std::vector<uint8_t> marks(static_cast<size_t>(width * height) + kMarkPadding, uint8_t{0});
+  std::vector<uint32_t> cellNodes(static_cast<size_t>(width * height), 0U);
   for (int64_t oy = 0; oy < mWindowHeight; ++oy) {
     for (int64_t ox = 0; ox < mWindowWidth; ++ox) {
       auto from = static_cast<size_t>(ox + oy * mWindowWidth);
