@@ -75,6 +75,17 @@ TEST_F(GameSoundManagerTest, StopSoundTakesTheNewestEffectOfTheId) {
   manager.StopSound(other);
   EXPECT_FALSE(Sounding(other));
   EXPECT_EQ(manager.GetAudioInstanceList(), std::vector<GameSoundInstance*>{first});
+
+  // Stopping a stopped player again leaves one pool entry: it is never handed out twice.
+  manager.StopSound(other);
+  EXPECT_EQ(manager.GetPooledCount("Sound/Pop"), 2);
+  GameSoundInstance* x = manager.PlaySound("Pop");
+  GameSoundInstance* y = manager.PlaySound("Pop");
+  GameSoundInstance* z = manager.PlaySound("Pop");
+  EXPECT_NE(x, y);
+  EXPECT_NE(y, z);
+  EXPECT_NE(x, z);
+  EXPECT_EQ(manager.GetAudioInstanceList().size(), 4U);
 }
 
 TEST_F(GameSoundManagerTest, AnyNumberOfEffectsPlayAndTheirPlayersAreReused) {
