@@ -23,13 +23,16 @@ bool ParseSeed(const std::string& text, uint32_t& seed) {
 
 const char* GameOptions::Usage() {
   return "usage: game [--headless] [--seconds N] [--seed S] [--autoplay] [--data-root DIR] [--persistent "
-         "DIR]\n"
+         "DIR] [--report FILE] [--scene ID]\n"
          "  --headless        no window and no sound; runs on the virtual clock and prints a summary\n"
          "  --seconds N       run N seconds of game time (a window runs until it is closed without it)\n"
          "  --seed S          seed of the run's random numbers (0 to 4294967295)\n"
          "  --autoplay        enter the game by itself once the start-up allows it\n"
          "  --data-root DIR   content folder holding Resources/ and StreamingAssets/\n"
-         "  --persistent DIR  folder for saved games and preferences\n";
+         "  --persistent DIR  folder for saved games and preferences\n"
+         "  --report FILE     with --autoplay: a per-minute table of level, experience, gold, kills, deaths, "
+         "scene\n"
+         "  --scene ID        with --autoplay: travel to that scene first (screenshots of a scene)\n";
 }
 
 std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -71,7 +74,19 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       options.seed = seed;
-    } else if (argument == "--data-root" || argument == "--persistent" || argument == "--screenshot") {
+    } else if (argument == "--scene") {
+      const std::string* text = value();
+      uint32_t scene = 0;
+      if (text == nullptr) {
+        return std::nullopt;
+      }
+      if (!ParseSeed(*text, scene)) {
+        error = fmt::format("--scene wants a scene id, not \"{}\"", *text);
+        return std::nullopt;
+      }
+      options.sceneId = static_cast<int32_t>(scene);
+    } else if (argument == "--data-root" || argument == "--persistent" || argument == "--screenshot" ||
+               argument == "--report") {
       const std::string* text = value();
       if (text == nullptr) {
         return std::nullopt;
@@ -80,6 +95,8 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         options.dataRoot = *text;
       } else if (argument == "--persistent") {
         options.persistentDir = *text;
+      } else if (argument == "--report") {
+        options.reportFile = *text;
       } else {
         options.screenshot = *text;
       }

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/loop/MainLoop.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Color.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/OffscreenTarget.h"
@@ -13,7 +14,11 @@
 #include "engine/thread/WorkerPool.h"
 #include "game/Hotfix/Core/GameInstance.h"
 #include "game/Hotfix/Core/GameMain.h"
+#include "game/Hotfix/Core/SceneSwitch/SceneSwitcher.h"
 #include "game/Hotfix/GameDocument/GameDocumentLoader.h"
+#include "game/Hotfix/GamePlay/Scene/GameWorld.h"
+#include "game/Hotfix/GamePlay/Scene/WorldComponentTypes.h"
+#include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
 
 #include <fmt/format.h>
 
@@ -93,7 +98,42 @@ void GameRunner::BuildStartScene(Engine::MainLoop& loop) {
   // Made right after GameMain, as in the start scene: it subscribes to the configuration event
   // and loads the package texts at once.
   mDocumentLoader = std::make_unique<GameDocumentLoader>();
+  BuildWorld(loop);
   WatchStartUp(loop);
+}
+
+void GameRunner::BuildWorld(Engine::MainLoop& loop) {
+  // The world's objects of the start scene: the scene camera with its controller, the scene
+  // switcher and the game world, which waits for the game to be entered.
+  RegisterWorldComponents();
+  Engine::GameObject* cameraObject = loop.GetScene().CreateGameObject("SceneCamera");
+  cameraObject->transform().SetPosition({0.0F, 0.0F, -10.0F});
+  Engine::Camera* camera = cameraObject->AddComponent<Engine::Camera>();
+  CameraController* controller = cameraObject->AddComponent<CameraController>();
+  loop.GetScene().CreateGameObject("SceneSwitcher")->AddComponent<SceneSwitcher>();
+  GameWorld* world = loop.GetScene().CreateGameObject("GameWorld")->AddComponent<GameWorld>();
+  world->sceneCamera = camera;
+  world->cameraController = controller;
+  if (mOptions.autoplay) {
+    mAutoPlayer = std::make_unique<AutoPlayer>(AutoPlayer::Options{mOptions.sceneId});
+    loop.AddHook(Engine::Phase::LateUpdate, [this] {
+      if (mEnteredGame) {
+        mAutoPlayer->Begin();
+        mAutoPlayer->Step();
+      }
+    });
+  }
+}
+
+void GameRunner::FinishAutoplay() {
+  if (mAutoPlayer == nullptr || !mEnteredGame) {
+    return;
+  }
+  mAutoPlayer->Save();
+  if (!mOptions.reportFile.empty()) {
+    mAutoPlayer->WriteReport(mOptions.reportFile);
+  }
+  std::puts(mAutoPlayer->SummaryJson().c_str());
 }
 
 void GameRunner::WatchStartUp(Engine::MainLoop& loop) {
@@ -141,7 +181,10 @@ int GameRunner::RunHeadless() {
   Engine::Input::AttachToLoop(loop); // no window: only events that are injected
   BuildStartScene(loop);
   loop.RunFor(mOptions.seconds.value_or(DefaultHeadlessSeconds));
-  return Report("Headless run");
+  FinishAutoplay();
+  const int exitCode = Report("Headless run");
+  mAutoPlayer.reset();
+  return exitCode;
 }
 
 int GameRunner::RunWindow() {
@@ -169,7 +212,9 @@ int GameRunner::RunWindow() {
     } else {
       loop.RunUntilQuit();
     }
+    FinishAutoplay();
     exitCode = Report(nullptr); // while the start scene still exists
+    mAutoPlayer.reset();
     Engine::Input::RemoveEventListener(windowEvents);
     Engine::Input::SetNormalizedToScreen(nullptr);
   }
@@ -193,7 +238,10 @@ int GameRunner::RunScreenshot() {
     Engine::Graphics::AttachToLoop(loop);
     BuildStartScene(loop);
     loop.RunFor(mOptions.seconds.value_or(DefaultScreenshotSeconds));
+    loop.StepOneFrame(); // the last frame drawn is the world as it stands now
+    FinishAutoplay();
     exitCode = Report("Screenshot run");
+    mAutoPlayer.reset();
   }
   Engine::Graphics::SetBackend(nullptr);
   if (!target.SavePng(mOptions.screenshot)) {

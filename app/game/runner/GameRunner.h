@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/game/runner/AutoPlayer.h"
 #include "app/game/runner/GameOptions.h"
 #include "engine/core/Handle.h"
 
@@ -34,6 +35,10 @@ private:
   void PrepareFolders();
   std::filesystem::path DefaultDataRoot() const;
   void BuildStartScene(Engine::MainLoop& loop);
+  // The scene camera, the scene switcher and the game world; the automatic player with --autoplay.
+  void BuildWorld(Engine::MainLoop& loop);
+  // Saves, writes the report and prints the summary of an automatic run.
+  void FinishAutoplay();
   // Per-frame watch: stops a run whose start-up failed; plays the login for --autoplay.
   void WatchStartUp(Engine::MainLoop& loop);
   // What the player does on the login screen: wait for the tables, then press enter.
@@ -50,6 +55,7 @@ private:
   std::filesystem::path mExecutablePath;
   Engine::Handle<GameMain> mGameMain;                  // the start scene's root component
   std::unique_ptr<GameDocumentLoader> mDocumentLoader; // the start scene's table loader
+  std::unique_ptr<AutoPlayer> mAutoPlayer;             // with --autoplay
   bool mTablesRequested = false;
   bool mTablesLoaded = false;
   bool mEnteredGame = false;

@@ -473,6 +473,9 @@ void GameMode::OnMonsterDied(Monster* monster) {
   // Only the hero's side is rewarded: kills by guards or other causes give nothing.
   if (murderer == hero.get() || std::any_of(minionList.begin(), minionList.end(),
                                             [murderer](const auto& m) { return m.get() == murderer; })) {
+    if (onMonsterKilled) {
+      onMonsterKilled(monster->monsterData->id);
+    }
     KillMonster(monster->monsterData->id);
   }
 }

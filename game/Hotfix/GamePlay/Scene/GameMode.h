@@ -50,12 +50,13 @@ public:
   GameMode(const GameMode&) = delete;
   GameMode& operator=(const GameMode&) = delete;
 
-  GameWorld* gameWorld = nullptr;                  // back link
-  std::unique_ptr<GameState> gameState;            // created with the game mode
-  std::unique_ptr<GameScene> gameScene;            // reused for every scene
-  std::unique_ptr<Hero> hero;                      // the player's hero
-  std::vector<std::unique_ptr<Minion>> minionList; // minions alive in play, in order of creation
-  bool reviveViewShown = false;                    // the revive screen is up
+  GameWorld* gameWorld = nullptr;                         // back link
+  std::unique_ptr<GameState> gameState;                   // created with the game mode
+  std::unique_ptr<GameScene> gameScene;                   // reused for every scene
+  std::unique_ptr<Hero> hero;                             // the player's hero
+  std::vector<std::unique_ptr<Minion>> minionList;        // minions alive in play, in order of creation
+  bool reviveViewShown = false;                           // the revive screen is up
+  std::function<void(int32_t monsterId)> onMonsterKilled; // told of every kill by the hero's side
 
   void OnOpen();
   void OnClose();

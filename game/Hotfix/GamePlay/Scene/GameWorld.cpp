@@ -1,9 +1,11 @@
 #include "game/Hotfix/GamePlay/Scene/GameWorld.h"
 
 #include "engine/render/Camera.h"
+#include "game/Hotfix/Core/GameInstance.h"
 #include "game/Hotfix/Core/SceneSwitch/SceneSwitcher.h"
 #include "game/Hotfix/GamePlay/Scene/GameMode.h"
 #include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
+#include "game/Hotfix/Miscellaneous/DataMediator.h"
 
 namespace {
 Engine::Handle<GameWorld>& InstanceHandle() {
@@ -22,6 +24,28 @@ GameWorld::~GameWorld() = default;
 
 void GameWorld::Awake() {
   InstanceHandle() = this;
+  InstallPlaySteps();
+}
+
+void GameWorld::InstallPlaySteps() {
+  // Entering the game opens a game mode; saving asks it for the hero's life and magic; returning
+  // to login closes it. Each step reaches the world living at the time.
+  GameInstance::Instance().steps.setGameMode = [] {
+    if (GameWorld* world = GameWorld::Instance()) {
+      world->SetGameMode();
+    }
+  };
+  GameInstance::Instance().steps.saveGamePlayData = [] {
+    GameWorld* world = GameWorld::Instance();
+    if (world != nullptr && world->gameMode != nullptr) {
+      world->gameMode->SaveGamePlayData();
+    }
+  };
+  DataMediator::GetReturnSteps().destroyGameWorld = [] {
+    if (GameWorld* world = GameWorld::Instance()) {
+      world->Destroy();
+    }
+  };
 }
 
 void GameWorld::OnDestroy() {

@@ -28,6 +28,9 @@ public:
   void SetGameMode();
   // Closes the game mode and forgets it (return to login).
   void Destroy();
+  // Installs the game instance's steps that belong to the world (the game mode, its save step, the
+  // return to login); done when the world wakes.
+  static void InstallPlaySteps();
   CameraController* GetCameraController() const { return cameraController.Get(); }
 
   std::string TypeName() const override { return "GameWorld"; }

@@ -1,0 +1,270 @@
+#include "app/game/runner/AutoPlayer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/Hotfix/Core/GameInstance.h"
+#include "game/Hotfix/Core/GameModuleManager.h"
+#include "game/Hotfix/GameDocument/Table/SceneTable.h"
+#include "game/Hotfix/GameDocument/Table/TransferTable.h"
+#include "game/Hotfix/GamePlay/Actor/Hero.h"
+#include "game/Hotfix/GamePlay/Scene/GameMode.h"
+#include "game/Hotfix/GamePlay/Scene/GameState.h"
+#include "game/Hotfix/GamePlay/Scene/GameWorld.h"
+#include "game/Hotfix/GameUi/BagUi/Module/BagModule.h"
+#include "game/Hotfix/GameUi/BattleUi/Module/BattleModule.h"
+#include "game/Hotfix/GameUi/SkillUi/Module/SkillModule.h"
+#include "game/Hotfix/GameUi/UpgradeUi/Module/UpgradeModule.h"
+#include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
+#include "game/Hotfix/Miscellaneous/DataMediator.h"
+#include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
+#include "game/Hotfix/Miscellaneous/GameDefine.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace {
+constexpr double DecisionPeriod = 1.0; // game seconds between a player's decisions
+constexpr int MaxPurchasesPerDecision = 20;
+
+bool IsPotion(int32_t id) {
+  return (id >= GameDefine::lifePotion0 && id <= GameDefine::lifePotion2) ||
+         (id >= GameDefine::magicPotion0 && id <= GameDefine::magicPotion2);
+}
+
+bool CanPay(const std::optional<std::vector<TypeItemData>>& cost) {
+  return cost && !cost->empty() && DataMediator::HasEnoughItem(*cost);
+}
+
+template <class Map> nlohmann::json ByIdObject(const Map& map) {
+  nlohmann::json object = nlohmann::json::object();
+  for (const auto& [id, count] : map) {
+    object[std::to_string(id)] = count;
+  }
+  return object;
+}
+} // namespace
+
+AutoPlayer::AutoPlayer(Options options)
+    : mOptions(std::move(options)),
+      mItemHandler(EventHandler<int32_t, int32_t, int64_t>::Owned(
+          this, [this](int32_t type, int32_t id, int64_t count) { OnTypeItemChanged(type, id, count); })),
+      mWallStart(std::chrono::steady_clock::now()) {}
+
+AutoPlayer::~AutoPlayer() {
+  GameEvent::OnTypeItemChangedEvent.Remove(mItemHandler);
+  if (GameMode* mode = Mode()) {
+    mode->onMonsterKilled = nullptr;
+  }
+  GameMode::GetPresenters() = GameMode::Presenters{};
+}
+
+GameMode* AutoPlayer::Mode() const {
+  GameWorld* world = GameWorld::Instance();
+  return world != nullptr ? world->gameMode.get() : nullptr;
+}
+
+void AutoPlayer::Begin() {
+  GameMode* mode = Mode();
+  if (mode == nullptr || mBegun) {
+    return;
+  }
+  mBegun = true;
+  mode->onMonsterKilled = [this](int32_t monsterId) { ++mKills[monsterId]; };
+  GameMode::Presenters& presenters = GameMode::GetPresenters();
+  presenters.showReviveView = [this](GameMode&) {
+    ++mDeaths;
+    mRevivePending = true; // revived at the next decision, outside the world's update
+  };
+  presenters.showYesNoMessageBox = [this](const std::string& text, const std::function<void()>&) {
+    // The stamina video: nobody can watch it here. The box is dismissed with No.
+    if (!mStaminaRanOut) {
+      mStaminaRanOut = true;
+      mStaminaRanOutAt = Engine::Time::GameTime();
+      Engine::Log::InfoF("Autoplay: stamina ran out at {:.0f} s ({})", mStaminaRanOutAt, text);
+    }
+  };
+  for (int32_t id : {GameDefine::lifePotion0, GameDefine::lifePotion1, GameDefine::lifePotion2,
+                     GameDefine::magicPotion0, GameDefine::magicPotion1, GameDefine::magicPotion2}) {
+    mPotionCounts[id] = DataMediator::GetNormalItemCount(id);
+  }
+  GameEvent::OnTypeItemChangedEvent.Add(mItemHandler);
+  mNextDecision = Engine::Time::GameTime();
+  mNextMinute = static_cast<int32_t>(Engine::Time::GameTime() / 60.0) + 1;
+}
+
+void AutoPlayer::OnTypeItemChanged(int32_t /*type*/, int32_t id, int64_t count) {
+  if (!IsPotion(id)) {
+    return;
+  }
+  const int64_t before = mPotionCounts[id];
+  if (count < before) {
+    mPotionsUsed[id] += before - count; // potions leave the bag only by being drunk
+  }
+  mPotionCounts[id] = count;
+}
+
+void AutoPlayer::Step() {
+  GameMode* mode = Mode();
+  if (!mBegun || mode == nullptr || mode->hero == nullptr) {
+    return;
+  }
+  WatchFrame(*mode);
+  const double now = Engine::Time::GameTime();
+  if (now >= mNextDecision) {
+    mNextDecision = now + DecisionPeriod;
+    Decide();
+  }
+  while (now >= mNextMinute * 60.0) {
+    mMinuteRows.push_back(MakeRow(mNextMinute));
+    ++mNextMinute;
+  }
+}
+
+void AutoPlayer::WatchFrame(GameMode& mode) {
+  const int32_t sceneId = mode.gameState->sceneId;
+  if (std::find(mScenesVisited.begin(), mScenesVisited.end(), sceneId) == mScenesVisited.end()) {
+    mScenesVisited.push_back(sceneId);
+  }
+  const bool casting = mode.hero->heroData->actorState == ActorState::Skill;
+  if (casting && !mWasCasting) {
+    ++mSkillsCast[mode.hero->lastActionId];
+  }
+  mWasCasting = casting;
+}
+
+void AutoPlayer::Decide() {
+  GameMode* mode = Mode();
+  if (mode == nullptr) {
+    return;
+  }
+  if (mRevivePending || (mode->reviveViewShown && !mode->hero->IsAlive())) {
+    mRevivePending = false;
+    mode->ReviveHeroHome();
+    ++mRevives;
+  }
+  BattleModuleData& battle = GameModuleManager::Instance().GetOpenModule<BattleModule>()->battleModuleData;
+  if (!mStaminaRanOut) {
+    battle.SetAutoFight(true);
+  }
+  BuyUpgrades();
+  if (mode->hero->IsAlive()) {
+    Travel(*mode);
+  }
+}
+
+void AutoPlayer::BuyUpgrades() {
+  // Attribute upgrades first (they keep the hero alive), then every opened skill in the list's order.
+  UpgradeModule* upgrade = GameModuleManager::Instance().GetOpenModule<UpgradeModule>();
+  for (int i = 0; i < MaxPurchasesPerDecision; ++i) {
+    const auto& row = upgrade->upgradeModuleData.upgradeTableEntry;
+    if (row == nullptr || upgrade->upgradeModuleData.IsMaxLevel() || !CanPay(row->nextLevelCost) ||
+        upgrade->UpgradeLevel() != 0) {
+      break;
+    }
+  }
+  SkillModule* skills = GameModuleManager::Instance().GetOpenModule<SkillModule>();
+  for (const auto& item : skills->skillModuleData.skillItemDataList) {
+    for (int i = 0; i < MaxPurchasesPerDecision; ++i) {
+      if (!item->IsOpened() || item->skillTableEntry == nullptr ||
+          !CanPay(item->skillTableEntry->nextLevelCost) || skills->UpgradeSkill(item->id) != 0) {
+        break;
+      }
+    }
+  }
+}
+
+void AutoPlayer::Travel(GameMode& mode) {
+  const int32_t level = DataMediator::GetPlayerLevel();
+  const int32_t current = mode.gameState->sceneId;
+  int32_t target = current;
+  if (mOptions.firstScene && !mFirstSceneReached) {
+    target = *mOptions.firstScene;
+  } else {
+    // The hunting scene with the highest open level the player has reached.
+    int32_t bestOpenLevel = -1;
+    for (const auto& row : SceneTable::instance().GetEntryList()) {
+      if (row->id == mode.GetReviveSceneId() || row->openLevel > level || row->openLevel < bestOpenLevel ||
+          TransferTable::instance().GetEntry(row->id) == nullptr) {
+        continue;
+      }
+      bestOpenLevel = row->openLevel;
+      target = row->id;
+    }
+  }
+  if (target == current) {
+    mFirstSceneReached = true;
+    return;
+  }
+  auto transfer = TransferTable::instance().GetEntry(target);
+  if (transfer == nullptr) {
+    mFirstSceneReached = true;
+    return;
+  }
+  // The transfer screen's request, as the player would press it.
+  mode.SendTransferSceneRequest(target, transfer->doorId);
+  if (mode.gameState->sceneId == target) {
+    mFirstSceneReached = true;
+  }
+}
+
+AutoPlayer::MinuteRow AutoPlayer::MakeRow(int32_t minute) const {
+  MinuteRow row;
+  row.minute = minute;
+  row.level = DataMediator::GetPlayerLevel();
+  row.experience = DataMediator::GetNormalItemCount(GameDefine::expId);
+  row.gold = DataMediator::GetNormalItemCount(GameDefine::goldCoinId);
+  for (const auto& [id, count] : mKills) {
+    row.kills += count;
+  }
+  row.deaths = mDeaths;
+  const GameMode* mode = Mode();
+  row.sceneId = mode != nullptr ? mode->gameState->sceneId : 0;
+  return row;
+}
+
+bool AutoPlayer::Save() {
+  return GameInstance::Instance().SaveToDisk();
+}
+
+std::string AutoPlayer::SummaryJson() const {
+  nlohmann::json summary;
+  summary["kills"] = ByIdObject(mKills);
+  summary["playerLevel"] = DataMediator::GetPlayerLevel();
+  summary["experience"] = DataMediator::GetNormalItemCount(GameDefine::expId);
+  std::map<int32_t, int64_t> items;
+  for (const auto& record :
+       GameModuleManager::Instance().GetOpenModule<BagModule>()->bagModuleData.allItemDataList) {
+    items[record->id] += record->count;
+  }
+  summary["items"] = ByIdObject(items);
+  summary["stamina"] = DataMediator::GetNormalItemCount(GameDefine::powerId);
+  summary["staminaRanOut"] = mStaminaRanOut;
+  summary["staminaRanOutAtSeconds"] = mStaminaRanOut ? mStaminaRanOutAt : 0.0;
+  summary["deaths"] = mDeaths;
+  summary["revives"] = mRevives;
+  summary["scenesVisited"] = mScenesVisited;
+  summary["potionsUsed"] = ByIdObject(mPotionsUsed);
+  summary["skillsCast"] = ByIdObject(mSkillsCast);
+  summary["frames"] = Engine::Time::FrameCount();
+  summary["gameSeconds"] = Engine::Time::GameTime();
+  summary["wallSeconds"] =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - mWallStart).count();
+  return summary.dump();
+}
+
+bool AutoPlayer::WriteReport(const std::filesystem::path& file) const {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    Engine::Log::ErrorF("Autoplay: cannot write the report to {}", file.string());
+    return false;
+  }
+  out << "minute\tlevel\texperience\tgold\tkills\tdeaths\tscene\n";
+  for (const MinuteRow& row : mMinuteRows) {
+    out << fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\n", row.minute, row.level, row.experience, row.gold,
+                       row.kills, row.deaths, row.sceneId);
+  }
+  return static_cast<bool>(out);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "game/Hotfix/Miscellaneous/Event/EventHandler.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class GameMode;
+
+// Plays the game as a sensible player would once it has been entered: automatic fight on, skill
+// levels and attribute upgrades bought when they can be paid, a revive at home after each death,
+// a journey on through the transfer whenever the player's level opens a hunting scene beyond the
+// current one. It keeps the numbers of the run for its summary and the per-minute economy table.
+// A rewarded video cannot be watched without a screen: when stamina runs out the run notes it
+// and, as the game switches the automatic fight off, fights no more.
+class AutoPlayer {
+public:
+  struct Options {
+    std::optional<int32_t> firstScene; // travel there first, whatever the level says
+  };
+  // One line of the per-minute table.
+  struct MinuteRow {
+    int32_t minute = 0;
+    int32_t level = 0;
+    int64_t experience = 0;
+    int64_t gold = 0;
+    int64_t kills = 0;
+    int32_t deaths = 0;
+    int32_t sceneId = 0;
+  };
+
+  explicit AutoPlayer(Options options);
+  ~AutoPlayer();
+  AutoPlayer(const AutoPlayer&) = delete;
+  AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+  // The game has been entered: hooks into the game mode and starts playing.
+  void Begin();
+  // Once per frame, after the world's update (a LateUpdate hook of the runner).
+  void Step();
+  // Saves the game (the end of the run).
+  bool Save();
+  // The run's summary: one JSON object on one line.
+  std::string SummaryJson() const;
+  // The per-minute table as text; false when the file cannot be written (logged).
+  bool WriteReport(const std::filesystem::path& file) const;
+
+  const std::vector<MinuteRow>& GetMinuteRows() const { return mMinuteRows; }
+
+private:
+  GameMode* Mode() const;
+  void Decide();
+  void BuyUpgrades();
+  void Travel(GameMode& mode);
+  void WatchFrame(GameMode& mode);
+  void OnTypeItemChanged(int32_t type, int32_t id, int64_t count);
+  MinuteRow MakeRow(int32_t minute) const;
+
+  Options mOptions;
+  bool mBegun = false;
+  bool mStaminaRanOut = false;
+  double mStaminaRanOutAt = 0.0; // game seconds
+  bool mRevivePending = false;
+  bool mFirstSceneReached = false;
+  double mNextDecision = 0.0; // game time of the next decision
+  int32_t mNextMinute = 1;
+  std::map<int32_t, int64_t> mKills;        // by monster id
+  std::map<int32_t, int64_t> mPotionsUsed;  // by item id
+  std::map<int32_t, int64_t> mSkillsCast;   // by skill id
+  std::map<int32_t, int64_t> mPotionCounts; // the bag's last known potion counts
+  std::vector<int32_t> mScenesVisited;      // in order of first visit
+  int32_t mDeaths = 0;
+  int32_t mRevives = 0;
+  bool mWasCasting = false;
+  std::vector<MinuteRow> mMinuteRows;
+  EventHandler<int32_t, int32_t, int64_t> mItemHandler;
+  std::chrono::steady_clock::time_point mWallStart;
+};
