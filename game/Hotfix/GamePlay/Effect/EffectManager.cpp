@@ -128,6 +128,10 @@ void EffectManager::Recycle(EffectController* effect) {
   mEffectControllerCache.RecycleItem(effect->pathFileName, Engine::Handle<EffectController>(effect));
 }
 
+void EffectManager::SetEffectPrefab(const std::string& path, std::shared_ptr<const Engine::Prefab> prefab) {
+  mPrefabs[path] = std::move(prefab);
+}
+
 void EffectManager::StopAll() {
   for (size_t i = mEffectControllerList.size(); i-- > 0;) {
     if (i >= mEffectControllerList.size()) {

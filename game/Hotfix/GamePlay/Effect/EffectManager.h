@@ -36,6 +36,8 @@ public:
   // Only for an effect in play: it leaves its parent and waits in the pool under its path.
   void Recycle(EffectController* effect);
   void StopAll();
+  // A template already loaded for an asset path (a scene may preload its effects).
+  void SetEffectPrefab(const std::string& path, std::shared_ptr<const Engine::Prefab> prefab);
   void Destroy();
   void Initialize() {}
   size_t PlayingCount() const { return mEffectControllerList.size(); }
