@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A headless automatic run of the built game: its exit code, its JSON summary and its report.
+struct AutoRun {
+  int exitCode = -1;
+  nlohmann::json summary;
+  std::vector<std::vector<int64_t>> report; // minute, level, experience, gold, kills, deaths, scene
+  std::string output;
+};
+
+class AutoplayTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    static std::atomic<int> counter{0};
+    folder = fs::temp_directory_path() /
+             ("tarn-autoplay-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+
+  AutoRun Play(const std::string& persistent, int seconds, int seed) {
+    const fs::path game = fs::path(TARN_BINARY_DIR) / "bin" / "game";
+    const fs::path out = folder / "out.txt";
+    const fs::path report = folder / "report.txt";
+    fs::create_directories(folder / persistent);
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + game.string() +
+                                "' --headless --autoplay --seconds " + std::to_string(seconds) + " --seed " +
+                                std::to_string(seed) + " --persistent '" + (folder / persistent).string() +
+                                "' --report '" + report.string() + "' >'" + out.string() +
+                                "' 2>&1 </dev/null";
+    const int status = std::system(command.c_str());
+    AutoRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.output = ReadFile(out);
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line.front() == '{') {
+        run.summary = nlohmann::json::parse(line);
+      }
+    }
+    std::istringstream table(ReadFile(report));
+    std::string header;
+    std::getline(table, header);
+    for (std::string line; std::getline(table, line);) {
+      std::istringstream cells(line);
+      std::vector<int64_t> row;
+      for (int64_t value = 0; cells >> value;) {
+        row.push_back(value);
+      }
+      run.report.push_back(row);
+    }
+    return run;
+  }
+
+  static int64_t Item(const AutoRun& run, int id) {
+    const auto& items = run.summary.at("items");
+    const std::string key = std::to_string(id);
+    return items.contains(key) ? items.at(key).get<int64_t>() : 0;
+  }
+  static int64_t TotalKills(const AutoRun& run) {
+    int64_t total = 0;
+    for (const auto& [id, count] : run.summary.at("kills").items()) {
+      total += count.get<int64_t>();
+    }
+    return total;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(AutoplayTest, ANewPlayerFightsTenMinutesAndTheNextRunContinuesFromTheSave) {
+  const AutoRun first = Play("player", 600, 3);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_TRUE(first.summary.is_object()) << first.output;
+  EXPECT_GE(first.summary.at("playerLevel").get<int>(), 3) << first.output;
+  EXPECT_GT(TotalKills(first), 20);
+  EXPECT_GT(Item(first, 0), 0) << "gold was earned";
+  EXPECT_EQ(first.summary.at("scenesVisited").front().get<int>(), 0) << "play begins at home";
+  EXPECT_GE(first.summary.at("scenesVisited").size(), 2U) << "the hero travelled to a hunting scene";
+  EXPECT_EQ(first.summary.at("frames").get<int64_t>(), 600 * 60);
+  ASSERT_EQ(first.report.size(), 10U) << "one row a minute";
+  EXPECT_LE(first.report.front()[1], first.report.back()[1]) << "the level never goes down";
+  EXPECT_TRUE(fs::exists(folder / "player"));
+
+  // The same seed from a new player gives the same run.
+  const AutoRun again = Play("other player", 600, 3);
+  nlohmann::json a = first.summary;
+  nlohmann::json b = again.summary;
+  a.erase("wallSeconds");
+  b.erase("wallSeconds");
+  EXPECT_EQ(a, b);
+
+  // The second run of the first player starts from the saved game.
+  const AutoRun second = Play("player", 60, 4);
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  ASSERT_FALSE(second.report.empty());
+  EXPECT_GE(second.report.front()[1], first.summary.at("playerLevel").get<int64_t>())
+      << "the level was loaded, not started afresh";
+  EXPECT_GE(second.summary.at("playerLevel").get<int>(), first.summary.at("playerLevel").get<int>());
+  EXPECT_GE(Item(second, 0) + 2000, Item(first, 0)) << "the gold came back (some may have been spent)";
+  EXPECT_LT(Item(second, 3), Item(first, 3) + 100) << "no second portion of the new player's stamina";
+}
+
+} // namespace
