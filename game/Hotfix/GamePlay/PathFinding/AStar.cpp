@@ -209,9 +209,11 @@ AStar::Outcome AStar::Search(OpenHeap<Key>& heap, Vector2Int start, Vector2Int t
                    mHeapPositions.data());
       }
     }
-    KeyType fresh[8];
-    int freshCount = 0;
-    int best = 0; // the smallest fresh key
+    // The smallest key that this expansion lists stays out of the heap until the others are in:
+    // the expansion's next node when it comes before all of them. (Totals are even, so no key is
+    // all ones.)
+    const KeyType none = ~static_cast<KeyType>(0);
+    KeyType smallest = none;
     bool found = false;
     for (unsigned mask = kinds.untouched; mask != 0; mask &= mask - 1) {
       int k = std::countr_zero(mask);
@@ -245,22 +247,23 @@ AStar::Outcome AStar::Search(OpenHeap<Key>& heap, Vector2Int start, Vector2Int t
       mCellNodes[static_cast<size_t>(index)] = number;
       mNodes[number] = Node{index, x, y, beginCost, endCost, static_cast<uint8_t>(7 - k)};
       KeyType entry = Key::Make(beginCost + endCost, endCost, number);
-      best = (freshCount == 0 || entry < fresh[best]) ? freshCount : best;
-      fresh[freshCount++] = entry;
+      KeyType larger = std::max(entry, smallest);
+      smallest = std::min(entry, smallest);
+      if (larger != none) {
+        heap.Push(larger, mHeapPositions.data());
+      }
       found |= (x == target.x) & (y == target.y);
     }
     if (found) {
       WalkBack(IndexOf(target.x, target.y), offsets, path);
       return Outcome::Found;
     }
-    if (freshCount > 0) {
-      hasHeld = heap.Empty() || fresh[best] < heap.Top();
-      for (int i = 0; i < freshCount; ++i) {
-        if (hasHeld && i == best) {
-          held = fresh[i];
-        } else {
-          heap.Push(fresh[i], mHeapPositions.data());
-        }
+    if (smallest != none) {
+      hasHeld = heap.Empty() || smallest < heap.Top();
+      if (hasHeld) {
+        held = smallest;
+      } else {
+        heap.Push(smallest, mHeapPositions.data());
       }
     }
   }

@@ -35,10 +35,15 @@ private:
   // The smaller of two keys and its place, chosen with a mask: the heap's order makes a jump
   // here unpredictable.
   static void Smaller(Type a, size_t aAt, Type b, size_t bAt, Type& key, size_t& at) {
-    auto bWins = static_cast<size_t>(b < a);
-    Type mask = static_cast<Type>(0) - static_cast<Type>(bWins);
-    key = (b & mask) | (a & ~mask);
-    at = aAt + ((bAt - aAt) & (0 - bWins));
+    bool bWins = b < a;
+    if constexpr (sizeof(Type) <= sizeof(uint64_t)) {
+      // One word: the compiler picks with conditional moves.
+      key = bWins ? b : a;
+    } else {
+      Type mask = static_cast<Type>(0) - static_cast<Type>(bWins);
+      key = (b & mask) | (a & ~mask);
+    }
+    at = bWins ? bAt : aAt;
   }
 
   std::vector<Type> mEntries; // the heap, smallest first
