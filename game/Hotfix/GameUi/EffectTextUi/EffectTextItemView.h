@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/render/Color.h"
 #include "game/Hotfix/GamePlay/Component/EffectTextComponent.h"
 
 #include <string>
@@ -21,6 +22,9 @@ public:
   std::string effectText;                    // the plain text shown
   bool isPro = true;                         // write into the rich text instead of the plain one
   std::string richText;                      // the rich text shown
+  Engine::Color color;                       // the text colour (red, green, orange, blue …)
+  Engine::Color outline{0, 0, 0, 0};         // its outline
+  int32_t fontSize = 40;                     // in design pixels
 
   void SetData(const EffectTextItemData& data, Engine::GameObject* anchor);
   void Initialize();
