@@ -189,12 +189,13 @@ AStar::Outcome AStar::Search(OpenHeap<Key>& heap, Vector2Int start, Vector2Int t
     KeyType key = hasHeld ? held : heap.Pop(mHeapPositions.data());
     hasHeld = false;
     Node center = mNodes[Key::Node(key)];
-    mMarks[static_cast<size_t>(center.cell)] = closed;
-    ++mCloseCount;
     // Sort the neighbours into open and untouched ones without a branch per neighbour (closed
-    // and refused ones need nothing); then visit each kind in the listing order.
+    // and refused ones need nothing); then visit each kind in the listing order. The centre is
+    // closed after the reading, which would otherwise wait for that store.
     NeighbourKinds kinds =
         Classify(GatherMarks(&mMarks[static_cast<size_t>(center.cell)], mWindowWidth), open);
+    mMarks[static_cast<size_t>(center.cell)] = closed;
+    ++mCloseCount;
     for (unsigned mask = kinds.open; mask != 0; mask &= mask - 1) {
       int k = std::countr_zero(mask);
       uint32_t number = mCellNodes[static_cast<size_t>(center.cell + offsets[k])];
