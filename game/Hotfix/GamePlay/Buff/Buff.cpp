@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/Hotfix/GamePlay/Actor/FightActor.h"
+#include "game/Hotfix/GamePlay/Actor/GamePlayPresentation.h"
 #include "game/Hotfix/GamePlay/Buff/BuffLastCondition.h"
 #include "game/Hotfix/GamePlay/Component/ModelComponent.h"
 #include "game/Hotfix/GamePlay/Effect/EffectController.h"
@@ -34,11 +35,11 @@ void Buff::OnAttach() {
     switch (static_cast<BuffLastCondition>(row->lastType)) {
     case BuffLastCondition::Time:
       if (row->triggerInterval == -1.0F) {
-        OnApply();
+        ApplyAndShow();
       }
       break;
     case BuffLastCondition::Once:
-      OnApply();
+      ApplyAndShow();
       active = false;
       break;
     case BuffLastCondition::Count:
@@ -77,7 +78,7 @@ void Buff::OnUpdate() {
     if (row->triggerInterval > 0.0F) {
       mTriggerInterval += deltaTime;
       if (HasReached(mTriggerInterval, row->triggerInterval)) {
-        OnApply();
+        ApplyAndShow();
         mTriggerInterval = 0.0F;
       }
     }
@@ -89,7 +90,7 @@ void Buff::OnUpdate() {
     }
     mTriggerInterval += deltaTime;
     if (HasReached(mTriggerInterval, row->triggerInterval)) {
-      OnApply();
+      ApplyAndShow();
       ++mTriggerCount;
       mTriggerInterval = 0.0F;
     }
@@ -97,6 +98,26 @@ void Buff::OnUpdate() {
   case BuffLastCondition::Once:
   case BuffLastCondition::Forever: break;
   }
+}
+
+void Buff::ApplyAndShow() {
+  OnApply();
+  PlayTriggerEffect();
+}
+
+void Buff::PlayTriggerEffect() {
+  const BuffTableEntry* row = Row();
+  FightActor* receiver = Receiver();
+  if (row == nullptr || receiver == nullptr) {
+    return;
+  }
+  // Buff row: TriggerEffectId and TriggerSoundId, shown and heard at every application (a poison's
+  // sting), so that a tick is seen and not only read off the numbers.
+  EffectManager* manager = EffectManager::Instance();
+  if (manager != nullptr && !row->triggerEffectId.empty() && receiver->modelComponent != nullptr) {
+    manager->PlayEffectById(row->triggerEffectId, receiver->modelComponent->GetPosition(), nullptr);
+  }
+  GamePlayPresentation::PlaySound(row->triggerSoundId);
 }
 
 void Buff::OnDetach() {

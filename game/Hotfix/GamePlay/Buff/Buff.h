@@ -47,6 +47,9 @@ public:
   void Reset();
 
 protected:
+  // One application with its trigger effect and sound.
+  void ApplyAndShow();
+  void PlayTriggerEffect();
   FightActor* Receiver() const { return buffData != nullptr ? buffData->GetReceiver() : nullptr; }
   FightActorData* ReceiverData() const { return buffData != nullptr ? buffData->GetReceiverData() : nullptr; }
 };

@@ -59,6 +59,7 @@ TEST_F(BuffTest, TimedDamageTicksEverySecondAsBuffDamageAndEndsTheFrameAfter) {
   UseBuffs(BuffRow(99000, {{"LastType", "2"},
                            {"LifeTime", "5"},
                            {"TriggerInterval", "1"},
+                           {"TriggerSoundId", "Sting"},
                            {"Content", R"({"propertyPairList":[{"id":20,"value":-10}]})"}}));
   Attach(monster, 99000);
   world.Run(4.95);
@@ -79,6 +80,7 @@ TEST_F(BuffTest, TimedDamageTicksEverySecondAsBuffDamageAndEndsTheFrameAfter) {
   EXPECT_TRUE(std::none_of(world.sounds.begin(), world.sounds.end(),
                            [](const std::string& s) { return s == "Hit_Slime"; }));
   EXPECT_EQ(monster->fightActorData->actorState, ActorState::Idle);
+  EXPECT_EQ(std::count(world.sounds.begin(), world.sounds.end(), "Sting"), 5); // each sting is heard
 }
 
 TEST_F(BuffTest, AnAttachOnlyTimedBonusHoldsForItsLifeTime) {
