@@ -1,13 +1,40 @@
 #include "game/Package/AssetManager/Tarn.h"
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/prefab/Instantiate.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/render/Graphics.h"
+#include "game/Package/AssetManager/TarnAssetDecoder.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
 
 void Tarn::Initialize() {
-  if (mAssetSource == AssetSource::assetBundle && !mBundleWarningShown) {
-    mBundleWarningShown = true;
-    Engine::Log::Warning("Tarn: asset bundles are not available in this build; only package assets load");
+  if (mAssetSource != AssetSource::assetBundle) {
+    return;
   }
+  mPersistentRootPath = Engine::Application::PersistentDataPath() / TarnCommon::AssetBundleDirectoryName;
+  mPersistentResourcesPath = Engine::Application::PersistentDataPath() / TarnCommon::AssetBundleResourcesPath;
+  mAssetBundleManager.SetPersistentRootPath(mPersistentRootPath, mPersistentResourcesPath);
+  if (TarnCommon::EnableProtection()) {
+    Engine::AssetBundle::SetDecryptionKey(TarnCommon::AssetBundleEncryptKey());
+  }
+  mAssetBundleManager.Initialize();
+}
+
+std::shared_ptr<TarnAssetNode> Tarn::RefusedNode(std::string_view assetPathFileName) {
+  // Asset paths come from tables and maps; they must stay inside the resources.
+  Engine::Log::ErrorF("Tarn: refused asset path \"{}\": use a relative path without \"..\"",
+                      assetPathFileName);
+  auto node = std::make_shared<TarnAssetNode>();
+  node->assetPathFileName = std::string(assetPathFileName);
+  return node;
 }
 
 std::shared_ptr<TarnAssetNode> Tarn::LoadAsset(std::string_view assetPathFileName) {
@@ -17,39 +44,78 @@ std::shared_ptr<TarnAssetNode> Tarn::LoadAsset(std::string_view assetPathFileNam
   if (auto cached = mAssetCache.GetByPath(assetPathFileName)) {
     return cached;
   }
-  if (mAssetSource != AssetSource::package &&
-      assetPathFileName.find(PackageAssetTail) == std::string_view::npos) {
-    // Bundle assets arrive with the bundle store.
-    return nullptr;
+  std::shared_ptr<TarnAssetNode> node;
+  if (!IsSafeAssetPath(assetPathFileName)) {
+    node = RefusedNode(assetPathFileName);
+  } else if (UsesPackage(assetPathFileName)) {
+    node = LoadPackageAsset(assetPathFileName);
+  } else {
+    node = mAssetBundleManager.LoadAsset(assetPathFileName);
+    if (!node) {
+      return nullptr;
+    }
   }
-  auto node = LoadPackageAsset(assetPathFileName);
   mAssetCache.Add(node);
   return node;
+}
+
+std::shared_ptr<TarnAssetNode> Tarn::LoadSprite(std::string_view assetPathFileName) {
+  auto node = LoadAsset(assetPathFileName);
+  if (node && !node->sprite.IsValid() && IsSafeAssetPath(assetPathFileName)) {
+    MakeSprite(*node, assetPathFileName);
+    mAssetCache.Add(node); // a package image found only now is known by its object from here on
+  }
+  return node;
+}
+
+void Tarn::MakeSprite(TarnAssetNode& node, std::string_view assetPathFileName) {
+  if (node.assetSource == AssetSource::package) {
+    // Package images are PNG files, which the resource reader's extensions do not cover.
+    fs::path file = Engine::Application::ResourcesPath() / std::string(assetPathFileName);
+    file += ".png";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      if (!node.assetObject) {
+        Engine::Log::ErrorF("Tarn: no image \"{}\" under {}", assetPathFileName,
+                            Engine::Application::ResourcesPath().string());
+        return;
+      }
+    } else {
+      std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      node.assetObject =
+          std::make_shared<TextAsset>(TarnCommon::GetAssetName(assetPathFileName), std::move(bytes));
+    }
+  }
+  if (node.assetObject) {
+    const auto bytes = node.assetObject->GetBytes();
+    node.sprite = TarnAssetDecoder::MakeSprite(std::vector<unsigned char>(bytes.begin(), bytes.end()),
+                                               node.assetObject->GetName());
+  }
 }
 
 std::shared_ptr<TarnAssetNode> Tarn::LoadPackageAsset(std::string_view assetPathFileName) {
   auto node = std::make_shared<TarnAssetNode>();
   node->assetPathFileName = std::string(assetPathFileName);
   node->assetSource = AssetSource::package;
-  if (!IsSafeAssetPath(assetPathFileName)) {
-    // Asset paths come from tables and maps; they must stay inside the package folder.
-    Engine::Log::ErrorF("Tarn: refused asset path \"{}\": use a relative path without \"..\"",
-                        assetPathFileName);
-    return node;
-  }
-  if (!Engine::Resources::Exists(assetPathFileName)) {
+  const auto file = Engine::Resources::Resolve(assetPathFileName);
+  if (!file) {
     return node;
   }
   if (auto bytes = Engine::Resources::LoadBytes(assetPathFileName)) {
-    const std::string name = std::filesystem::path(std::string(assetPathFileName)).filename().string();
-    node->assetObject = std::make_shared<TextAsset>(name, std::vector<uint8_t>(bytes->begin(), bytes->end()));
+    node->assetObject = std::make_shared<TextAsset>(TarnCommon::GetAssetName(assetPathFileName),
+                                                    std::vector<uint8_t>(bytes->begin(), bytes->end()));
+    if (file->extension() == ".json" && TarnAssetDecoder::IsSpriteAtlasText(node->assetObject->GetText())) {
+      // Shared with the engine's own atlas cache, so a package atlas has one texture.
+      node->spriteAtlas = Engine::Graphics::LoadAtlas(assetPathFileName);
+    }
   }
   return node;
 }
 
 bool Tarn::IsSafeAssetPath(std::string_view assetPathFileName) {
-  const std::filesystem::path path{std::string(assetPathFileName)};
-  if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) {
+  const fs::path path{std::string(assetPathFileName)};
+  if (path.is_absolute() || path.has_root_name() || path.has_root_directory() ||
+      assetPathFileName.find('\\') != std::string_view::npos) {
     return false;
   }
   for (const auto& part : path) {
@@ -60,11 +126,69 @@ bool Tarn::IsSafeAssetPath(std::string_view assetPathFileName) {
   return true;
 }
 
+void Tarn::LoadAssetAsync(std::string_view assetPathFileName, LoadAssetAction loadAssetAction) {
+  if (assetPathFileName.empty() || !loadAssetAction) {
+    return;
+  }
+  if (auto cached = mAssetCache.GetByPath(assetPathFileName)) {
+    loadAssetAction(cached);
+    return;
+  }
+  if (UsesPackage(assetPathFileName) || !IsSafeAssetPath(assetPathFileName)) {
+    mPackageLoadTaskList.push_back({std::string(assetPathFileName), std::move(loadAssetAction)});
+    return;
+  }
+  mAssetBundleManager.LoadAssetAsync(
+      assetPathFileName, [this, action = std::move(loadAssetAction)](std::shared_ptr<TarnAssetNode> node) {
+        if (node) {
+          mAssetCache.Add(node); // by its object only: bundle assets have no path of their own
+        }
+        action(std::move(node));
+      });
+}
+
+Engine::GameObject* Tarn::Instantiate(const TextAsset* assetObject) {
+  auto node = assetObject == nullptr ? nullptr : mAssetCache.GetByObject(assetObject);
+  if (!node) {
+    return nullptr;
+  }
+  if (!node->prefab) {
+    node->prefab = Engine::Prefab::Parse(
+        assetObject->GetText(), node->assetPathFileName.empty() ? node->assetName : node->assetPathFileName);
+    if (!node->prefab) {
+      return nullptr;
+    }
+  }
+  Engine::GameObject* copy = Engine::Instantiate(*node->prefab);
+  if (copy == nullptr) {
+    return nullptr;
+  }
+  node->Retain();
+  mAssetCache.AddInstance(copy, node);
+  return copy;
+}
+
+void Tarn::DestroyInstance(Engine::GameObject* instanceObject) {
+  auto node = mAssetCache.GetByInstance(instanceObject);
+  if (!node) {
+    return;
+  }
+  node->Release();
+  mAssetCache.RemoveInstance(instanceObject);
+  Engine::GameObject::Destroy(instanceObject);
+}
+
 void Tarn::AddSceneAsyncTask(SceneAsyncTask task) {
   mSceneAsyncTaskList.push_back(std::move(task));
 }
 
 void Tarn::Update() {
+  mAssetBundleManager.Update();
+  auto packageTasks = std::move(mPackageLoadTaskList);
+  mPackageLoadTaskList.clear();
+  for (auto& task : packageTasks) {
+    task.loadAssetAction(LoadAsset(task.assetPathFileName));
+  }
   for (size_t i = mSceneAsyncTaskList.size(); i-- > 0;) {
     const float progress = mSceneAsyncTaskList[i].progress ? mSceneAsyncTaskList[i].progress() : 1.0f;
     if (progress >= 1.0f) {
@@ -81,13 +205,38 @@ void Tarn::Update() {
 
 void Tarn::GarbageCollect() {
   mAssetCache.RemoveUnreferenced();
+  if (mAssetSource == AssetSource::assetBundle) {
+    mAssetBundleManager.GarbageCollect();
+  }
 }
 
 void Tarn::Clear() {
   mAssetCache.Clear();
+  mPackageLoadTaskList.clear();
+  mAssetBundleManager.Clear(); // nothing to do unless bundles were loaded
 }
 
 void Tarn::Destroy() {
   Clear();
-  mBundleWarningShown = false;
+  mAssetBundleManager.Destroy();
+}
+
+bool Tarn::IsResourcesFolderStructExist() const {
+  std::error_code ec;
+  return !mPersistentResourcesPath.empty() && fs::is_directory(mPersistentResourcesPath, ec);
+}
+
+void Tarn::DuplicateResourcesFolderStruct() {
+  const auto& manifest = mAssetBundleManager.GetManifest();
+  if (!manifest || mPersistentRootPath.empty()) {
+    return;
+  }
+  for (const std::string& bundle : manifest->GetAllAssetBundles()) {
+    std::error_code ec;
+    fs::create_directories((mPersistentRootPath / bundle).parent_path(), ec);
+    if (ec) {
+      Engine::Log::ErrorF("Tarn: folder of bundle \"{}\" cannot be made under {}: {}", bundle,
+                          mPersistentRootPath.string(), ec.message());
+    }
+  }
 }

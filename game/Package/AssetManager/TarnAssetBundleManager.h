@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/assets/AssetBundle.h"
+#include "game/Package/AssetManager/TarnAssetBundleNode.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The bundle side of the asset manager: the manifest, one node per bundle file, bundle
+// loads with their dependencies (at once or on the next Update), and the unloading of
+// bundles nothing uses. Main thread only.
+class TarnAssetBundleManager {
+public:
+  using LoadAssetAction = TarnAssetBundleNode::LoadAssetAction;
+
+  void SetPersistentRootPath(std::filesystem::path root, std::filesystem::path resources) {
+    mPersistentRootPath = std::move(root);
+    mPersistentResourcesPath = std::move(resources);
+  }
+  // The streaming root and resources paths, then the manifest unless one is loaded: the
+  // persistent copy of "assetbundles" when it exists, else the streaming one.
+  void Initialize();
+  bool HasManifest() const { return mAssetBundleManifest.has_value(); }
+  const std::optional<Engine::AssetBundleManifest>& GetManifest() const { return mAssetBundleManifest; }
+
+  // The node of a bundle path ("\" taken as "/"), made and linked to its dependencies on first use.
+  std::shared_ptr<TarnAssetBundleNode> GetAddAssetBundleNode(std::string_view relativePathFileName);
+  std::shared_ptr<TarnAssetBundleNode> FindAssetBundleNode(std::string_view relativePathFileName) const;
+
+  // The asset's node, its bundle loaded after its dependencies (depth first); null when the
+  // path lies in no bundle, a bundle cannot be read or the bundle has no such asset.
+  std::shared_ptr<TarnAssetNode> LoadAsset(std::string_view assetPathFileName);
+  // The same without blocking: with everything loaded the callback runs at once; otherwise
+  // the bundles load on the next Update, which then calls back (with null when the asset
+  // is missing after all). A path in no bundle calls nothing.
+  void LoadAssetAsync(std::string_view assetPathFileName, LoadAssetAction loadAssetAction);
+  // Finishes the asynchronous bundle loads asked for so far and serves their waiting requests.
+  void Update();
+
+  // Unloads every bundle that no retained asset needs any more.
+  void GarbageCollect();
+  // Unloads every bundle and forgets every node.
+  void Clear();
+  // Clear(), then forgets the manifest; the next Initialize() reads it again.
+  void Destroy();
+
+private:
+  bool LoadWithDependencies(const std::shared_ptr<TarnAssetBundleNode>& node);
+  bool IsLoadedWithDependencies(const std::shared_ptr<TarnAssetBundleNode>& node) const;
+  void RequestLoad(const std::shared_ptr<TarnAssetBundleNode>& node);
+  bool IsNeededByRetainedAsset(const TarnAssetBundleNode& node) const;
+  void CheckUnloadChain(const std::shared_ptr<TarnAssetBundleNode>& node);
+  void LoadManifest();
+
+  std::filesystem::path mPersistentRootPath;      // persistent data folder / "assetbundles"
+  std::filesystem::path mPersistentResourcesPath; // persistent data folder / "assetbundles/assets/resources/"
+  std::filesystem::path mStreamingAssetsRootPath; // streaming-assets folder / "assetbundles"
+  std::filesystem::path
+      mStreamingAssetsResourcesPath; // streaming-assets folder / "assetbundles/assets/resources/"
+  std::map<std::string, std::shared_ptr<TarnAssetBundleNode>, std::less<>>
+      mAssetBundleNodeDictionary;                                  // relative bundle path -> node
+  std::vector<std::weak_ptr<TarnAssetBundleNode>> mLoadQueue;      // asynchronous loads, in the order asked
+  std::unique_ptr<Engine::AssetBundle> mManifestAssetBundle;       // the manifest bundle while loaded
+  std::optional<Engine::AssetBundleManifest> mAssetBundleManifest; // bundles and their direct dependencies
+};
