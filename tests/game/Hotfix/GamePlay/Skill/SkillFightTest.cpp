@@ -1,14 +1,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/Hotfix/GameDocument/Table/PropertyItemTable.h"
 #include "game/Hotfix/GamePlay/Buff/Buff.h"
 #include "game/Hotfix/GamePlay/Buff/BuffTypeEnum.h"
 #include "game/Hotfix/GamePlay/Buff/ShieldBuff.h"
 #include "game/Hotfix/GamePlay/Component/BuffComponent.h"
+#include "game/Hotfix/GamePlay/Component/ModelComponent.h"
 #include "game/Hotfix/GamePlay/Component/SkillComponent.h"
 #include "game/Hotfix/GamePlay/Effect/EffectComponentTypes.h"
 #include "game/Hotfix/GamePlay/Effect/EffectManager.h"
+#include "game/Hotfix/GamePlay/Model/ModelController.h"
 #include "game/Hotfix/GamePlay/Skill/Skill.h"
 #include "tests/game/Hotfix/GamePlay/Skill/SkillTestWorld.h"
 #include "tests/game/Hotfix/GamePlay/Support/Fighters.h"
@@ -77,6 +80,11 @@ protected:
     ASSERT_EQ(hero->fightActorData->actorState, ActorState::Idle) << id;
     world.Run(1.0);
   }
+  static Engine::Color Tint(const FightActor* fighter) {
+    ModelController* model = fighter->modelComponent->GetModelController();
+    Engine::SpriteRenderer* sprite = model != nullptr ? model->spriteRenderer.Get() : nullptr;
+    return sprite != nullptr ? sprite->GetColor() : Engine::Color();
+  }
   float Life(const FightActor* fighter) const { return fighter->GetPropertyValue(P::Life); }
   int Count(const std::vector<std::string>& list, const std::string& value) const {
     return static_cast<int>(std::count(list.begin(), list.end(), value));
@@ -135,9 +143,13 @@ TEST_F(SkillFightTest, TheHeroFightsWithEachOfItsSkills) {
   Cast(3000);
   EXPECT_EQ(target->buffComponent->GetBuffListByType(static_cast<int32_t>(BuffTypeEnum::Poison)).size(), 1U);
   EXPECT_EQ(works[3000], 2);
+  EXPECT_FALSE(target->recovering);
+  EXPECT_FLOAT_EQ(Tint(target).r, 0.0F); // still green
+  EXPECT_FLOAT_EQ(Tint(target).g, 1.0F);
   world.Run(6.5);
   EXPECT_FALSE(target->buffComponent->HasBuffByClassType(static_cast<int32_t>(BuffTypeEnum::Poison)));
   EXPECT_TRUE(target->recovering);
+  EXPECT_FLOAT_EQ(Tint(target).r, 1.0F);
 
   // Shield: on the hero itself, three times its attack, taking 60 % of each loss.
   Cast(10000);
@@ -197,8 +209,10 @@ TEST_F(SkillFightTest, TheHeroFightsWithEachOfItsSkills) {
   Cast(8000);
   EXPECT_TRUE(hero->buffComponent->HasBuffByClassType(static_cast<int32_t>(BuffTypeEnum::Hide)));
   EXPECT_EQ(hero->fightActorData->hideLevel, 1);
+  EXPECT_FLOAT_EQ(Tint(hero).a, 0.5F);
   hero->SetGridPosition({10, 11}, true);
   world.Frames(2);
+  EXPECT_FLOAT_EQ(Tint(hero).a, 1.0F);
   EXPECT_FALSE(hero->buffComponent->HasBuffByClassType(static_cast<int32_t>(BuffTypeEnum::Hide)));
 
   // Every kind that came ends: the shield runs out after its 30 s.
