@@ -4,6 +4,14 @@
 #include "game/Hotfix/GamePlay/Actor/Guard.h"
 #include "game/Hotfix/GamePlay/Actor/Monster.h"
 
+namespace {
+// Guard row: AttackDistance, in cells (inclusive), by the Chebyshev distance between the two cells.
+bool IsInReach(const Guard& guard, const FightActor& target) {
+  return guard.guardData->IsInAttackDistance(
+      guard.guardData->DistanceTo(target.GetActorData()->gridPosition));
+}
+} // namespace
+
 void GuardAi::OnAwake() {
   guard = dynamic_cast<Guard*>(mActor);
   guardData = guard != nullptr ? guard->guardData : nullptr;
@@ -16,8 +24,7 @@ void GuardAi::OnAiCheck() {
   // A guard has no chase distance, so its target never survives this.
   guard->CheckClearTarget();
   if (FightActor* target = guard->GetTarget()) {
-    // Guard row: AttackDistance.
-    if (!guard->IsInAttackDistance(target)) {
+    if (!IsInReach(*guard, *target)) {
       guard->SetTargetActor(nullptr);
       return;
     }
@@ -25,7 +32,7 @@ void GuardAi::OnAiCheck() {
     // Guard row: ViewDistance limits the search.
     Monster* nearest =
         guard->gameScene != nullptr ? guard->gameScene->GetNearestEnemyTarget(guard, false) : nullptr;
-    if (nearest == nullptr || !guard->IsInAttackDistance(nearest)) {
+    if (nearest == nullptr || !IsInReach(*guard, *nearest)) {
       return;
     }
     guard->SetTargetActor(nearest);
