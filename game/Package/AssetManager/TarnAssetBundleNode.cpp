@@ -50,6 +50,7 @@ std::shared_ptr<TarnAssetNode> TarnAssetBundleNode::LoadAsset(const std::string&
   auto node = std::make_shared<TarnAssetNode>();
   node->assetName = assetName;
   node->assetSource = AssetSource::assetBundle;
+  node->assetBundleNode = weak_from_this();
   node->assetObject =
       std::make_shared<TextAsset>(assetName, std::vector<uint8_t>(bytes->begin(), bytes->end()));
   const std::string_view text = node->assetObject->GetText();

@@ -13,7 +13,7 @@ class TarnAssetBundleManager;
 
 // One bundle file: where it lives, whether it is loaded, the assets taken from it and the
 // bundles it needs and that need it.
-class TarnAssetBundleNode {
+class TarnAssetBundleNode : public std::enable_shared_from_this<TarnAssetBundleNode> {
 public:
   using LoadAssetAction = std::function<void(std::shared_ptr<TarnAssetNode>)>;
   struct PendingLoadAssetTask {
