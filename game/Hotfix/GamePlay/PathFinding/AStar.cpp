@@ -248,8 +248,10 @@ AStar::Outcome AStar::Search(OpenHeap<Key>& heap, Vector2Int start, Vector2Int t
       mCellNodes[static_cast<size_t>(index)] = number;
       mNodes[number] = Node{index, x, y, beginCost, endCost, static_cast<uint8_t>(7 - k)};
       KeyType entry = Key::Make(beginCost + endCost, endCost, number);
-      KeyType larger = std::max(entry, smallest);
-      smallest = std::min(entry, smallest);
+      // Which of the two is smaller is anyone's guess, so the choice is made without a jump.
+      KeyType keep = static_cast<KeyType>(0) - static_cast<KeyType>(entry < smallest);
+      KeyType larger = (smallest & keep) | (entry & ~keep);
+      smallest = (entry & keep) | (smallest & ~keep);
       if (larger != none) {
         heap.Push(larger, mHeapPositions.data());
       }
