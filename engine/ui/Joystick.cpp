@@ -1,0 +1,61 @@
+#include "engine/ui/Joystick.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void Joystick::Point(Vector2 screen) {
+  Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+  RectTransform* rect = gameObject().GetRectTransform();
+  if (canvas == nullptr || rect == nullptr) {
+    return;
+  }
+  const Rect r = rect->GetRect();
+  const Vector2 radius{r.width * 0.5F, r.height * 0.5F};
+  if (radius.x <= 0.0F || radius.y <= 0.0F) {
+    return;
+  }
+  const Vector2 local = canvas->ScreenToLocal(*rect, screen) - r.Center();
+  Vector2 direction{local.x / radius.x, local.y / radius.y};
+  const float length = direction.Length();
+  if (length > 1.0F) {
+    direction = direction / length;
+  }
+  mDirection = direction.Length() < deadZone ? Vector2{} : direction;
+  PlaceHandle(Vector2::Scale(direction, radius) * handleRange);
+}
+
+void Joystick::PlaceHandle(Vector2 offset) {
+  if (GameObject* knob = handle.Get(); knob != nullptr && knob->GetRectTransform() != nullptr) {
+    knob->GetRectTransform()->SetAnchoredPosition(offset);
+  }
+}
+
+void Joystick::OnPointerDown(const PointerEventData& data) {
+  mHeld = true;
+  Point(data.position);
+}
+
+void Joystick::OnDrag(const PointerEventData& data) {
+  if (mHeld) {
+    Point(data.position);
+  }
+}
+
+void Joystick::OnPointerUp(const PointerEventData& /*data*/) {
+  mHeld = false;
+  mDirection = {};
+  PlaceHandle({});
+}
+
+void Joystick::OnDisable() {
+  mHeld = false;
+  mDirection = {};
+  PlaceHandle({});
+}
+
+} // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/core/Vector.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+class Canvas;
+class GameObject;
+class Graphic;
+class MainLoop;
+
+// One graphic as a canvas pass meets it: drawing order and pointer hits both walk this list.
+struct UiGraphicEntry {
+  Graphic* graphic = nullptr;
+  Canvas* canvas = nullptr;
+  Rect screenRect;          // the graphic's rectangle on screen
+  std::optional<Rect> clip; // the masks above it
+};
+
+// A pointer hit, topmost first.
+struct UiRaycastResult {
+  Handle<GameObject> gameObject;
+  Handle<Graphic> graphic;
+  int sortingOrder = 0;
+};
+
+// The interface's frame passes: draw every canvas (after the world, before the frame is
+// presented) and answer what lies under a screen point.
+class UiSystem {
+public:
+  // The overlay layer canvases draw on; world-space texts draw one below it.
+  static int CanvasLayer();
+
+  // Graphics of one canvas in drawing order (nested canvases excluded: they draw themselves).
+  static void Collect(Canvas& canvas, std::vector<UiGraphicEntry>& out);
+  // Issues every canvas's screen items for this frame.
+  static void DrawCanvases();
+  // Every raycast target under the point, topmost first (filters and masks applied).
+  static std::vector<UiRaycastResult> RaycastAll(Vector2 screenPoint);
+  // Whether the point lies over a raycast target of the interface.
+  static bool IsOverInterface(Vector2 screenPoint);
+
+  // Registers the event system's pass in the update phase, the canvases' drawing in the
+  // draw phase (before Graphics draws the frame) and the input room's "over the interface"
+  // question. Returns the hook ids.
+  static std::vector<uint64_t> AttachToLoop(MainLoop& loop);
+};
+
+} // namespace Engine
