@@ -1,0 +1,12 @@
+#include "game/Hotfix/Platform/UserEventData.h"
+
+#include <nlohmann/json.hpp>
+
+std::string UserEventData::ToJson() const {
+  nlohmann::ordered_json json;
+  json["channelId"] = channelId;
+  json["eventId"] = eventId;
+  json["userId"] = userId;
+  // Text that is not UTF-8 is sent with replacement characters rather than not at all.
+  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
