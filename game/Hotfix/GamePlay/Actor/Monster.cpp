@@ -101,6 +101,9 @@ void Monster::OnDie() {
   if (gameMode != nullptr) {
     gameMode->OnMonsterDied(this);
   }
+  // The Monster rows name a death sound for every monster and the sound room makes them all: a kill
+  // is heard.
+  OnPlayDieSound();
 }
 
 void Monster::OnPlayDieSound() {

@@ -21,6 +21,6 @@ public:
   void OnReceiveResult(BattleMessage* battleMessage, ResultMessage* resultMessage) override;
   void OnPlayHitSound() override;
   void OnDie() override;
-  // Plays the Monster row's DieSoundId; the death itself does not call it.
+  // Plays the Monster row's DieSoundId, at its death.
   void OnPlayDieSound() override;
 };

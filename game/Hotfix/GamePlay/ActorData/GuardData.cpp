@@ -2,6 +2,8 @@
 
 #include "game/Hotfix/GameDocument/Table/GuardTable.h"
 
+#include <algorithm>
+
 std::unique_ptr<GuardData> GuardData::CreateGuardData(const GuardInfo* guardInfo) {
   if (guardInfo == nullptr) {
     return nullptr;
@@ -22,6 +24,9 @@ void GuardData::Initialize() {
     return;
   }
   level = guardTableEntry->level;
+  // Guard row: PerceptionLevel, compared with the hide level of whoever it looks at. The row's
+  // authored value is taken (0 sees only those who do not hide).
+  perceptionLevel = static_cast<uint8_t>(std::clamp(guardTableEntry->perceptionLevel, 0, 255));
   InitializeProperties(guardTableEntry->property, "Guard", id);
 }
 

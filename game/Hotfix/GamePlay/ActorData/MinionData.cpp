@@ -2,6 +2,8 @@
 
 #include "game/Hotfix/GameDocument/Table/MinionTable.h"
 
+#include <algorithm>
+
 std::unique_ptr<MinionData> MinionData::CreateMinionData(int32_t entryId) {
   auto data = std::make_unique<MinionData>();
   data->entryId = entryId;
@@ -17,6 +19,9 @@ void MinionData::Initialize() {
   if (minionTableEntry == nullptr) {
     return;
   }
+  // Minion row: PerceptionLevel, compared with the hide level of whoever it looks at. The row's
+  // authored value is taken (0 sees only those who do not hide).
+  perceptionLevel = static_cast<uint8_t>(std::clamp(minionTableEntry->perceptionLevel, 0, 255));
   InitializeProperties(minionTableEntry->property, "Minion", entryId);
 }
 

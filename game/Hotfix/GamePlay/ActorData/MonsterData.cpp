@@ -2,6 +2,8 @@
 
 #include "game/Hotfix/GameDocument/Table/MonsterTable.h"
 
+#include <algorithm>
+
 std::unique_ptr<MonsterData> MonsterData::CreateMonsterData(int32_t id) {
   auto data = std::make_unique<MonsterData>();
   data->id = id;
@@ -17,6 +19,9 @@ void MonsterData::Initialize() {
   }
   // Monster row: Level, and Property ("id,value" pairs at '|').
   level = monsterTableEntry->level;
+  // Monster row: PerceptionLevel, compared with the hide level of whoever it looks at. The row's
+  // authored value is taken (0 sees only those who do not hide).
+  perceptionLevel = static_cast<uint8_t>(std::clamp(monsterTableEntry->perceptionLevel, 0, 255));
   InitializeProperties(monsterTableEntry->property, "Monster", id);
 }
 

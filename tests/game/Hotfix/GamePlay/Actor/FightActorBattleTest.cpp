@@ -224,6 +224,7 @@ TEST_F(FightActorBattleTest, OnlyAnActiveSkillKillRaisesKillEnemy) {
     const bool raised = std::find(hero->events.begin(), hero->events.end(),
                                   SkillTriggerEventType::KillEnemy) != hero->events.end();
     EXPECT_EQ(raised, c.raised) << static_cast<int>(c.source);
+    EXPECT_EQ(world.sounds.back(), victim->monsterData->monsterTableEntry->dieSoundId) << "a kill is heard";
     victim->OnDestroy();
   }
   EXPECT_EQ(world.monsterDeaths, 4);

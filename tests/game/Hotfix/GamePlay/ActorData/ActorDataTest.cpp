@@ -101,6 +101,18 @@ TEST_F(ActorDataTest, HeroKeepsItsLifeAcrossALevelUpAndIsFilledTheFirstTime) {
   EXPECT_FLOAT_EQ(hero->GetPropertyValue(P::Life), maxAtOne - 50.0F);
 }
 
+TEST_F(ActorDataTest, FightersTakeTheirPerceptionFromTheirRow) {
+  LoadTableText("Monster",
+                "[\"7\", \"Owl\", \"51001\", \"2\", \"3\", \"1\", \"1\", \"1\", \"6\", \"10\", \"0\", "
+                "\"0\", \"10,50\", \"-1\", \"\", \"\", \"1\", \"\", \"\", \"\", \"\"]\n");
+  auto owl = MonsterData::CreateMonsterData(7);
+  ASSERT_NE(owl->monsterTableEntry, nullptr);
+  EXPECT_EQ(owl->perceptionLevel, 3);
+  EXPECT_EQ(owl->level, 2);
+  EXPECT_FLOAT_EQ(owl->GetPropertyValue(P::Life), 50.0F);
+  EXPECT_EQ(MonsterData::CreateMonsterData(99999)->level, 0) << "no row: no level, no properties";
+}
+
 TEST_F(ActorDataTest, MissingAttackDistanceLeavesTheHeroReachingOnlyItsOwnCell) {
   LoadTableText("SpecialParameter", "[\"ViewDistance\", \"11\"]\n");
   auto hero = HeroData::CreateHeroData("u");

@@ -20,6 +20,8 @@ std::atomic<bool> gCounting{false};
 std::atomic<long> gAllocations{0};
 } // namespace
 
+// The address sanitizer keeps its own allocator; its build leaves the count to the plain build.
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size) {
   if (gCounting.load(std::memory_order_relaxed)) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
@@ -49,6 +51,7 @@ void operator delete(void* memory, std::size_t) noexcept {
 void operator delete[](void* memory, std::size_t) noexcept {
   std::free(memory);
 }
+#endif
 
 namespace {
 using P = PropertyItemTable;
@@ -71,6 +74,9 @@ protected:
     if (!HasGeneratedPrefabs()) {
       GTEST_SKIP() << "the generated prefabs are staged by the build's art step";
     }
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "allocations are counted in the build without the address sanitizer";
+#endif
     Engine::Random::Seed(99);
     hero = world.CreateHero({3, 3});
     monster = world.CreateMonster(1001, {4, 3});
