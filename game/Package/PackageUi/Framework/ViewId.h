@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+// Every screen and dialog the view manager can open. None and Max bound the enumeration and
+// have no row in the view table.
+enum class ViewId : int32_t {
+  None = 0,
+  MessageBoxUi = 1,
+  AgreementUi = 2,
+  LogoUi = 3,
+  Updater = 4,
+  LoginUi = 5,
+  AccountUi = 6,
+  ChooseServerUi = 7,
+  NoticeUi = 8,
+  AgeNoticeUi = 9,
+  StoryUi = 400,
+  GuideUi = 401,
+  ChangeNameUi = 500,
+  WaitingUi = 600,
+  BagUi = 700,
+  ItemTipUi = 701,
+  EquipmentTipUi = 702,
+  DebugUi = 800,
+  GameInfoUi = 900,
+  LoadingUi = 1000,
+  ColorLoadingUi = 1001,
+  SettingUi = 1100,
+  QRCodeUi = 1101,
+  GiftCodeUi = 1200,
+  BattleUi = 1300,
+  ReviveUi = 1301,
+  HomeUi = 1400,
+  UpgradeUi = 1500,
+  MailBoxUi = 1600,
+  AwardUi = 1700,
+  SkillUi = 1800,
+  PlayerUi = 1900,
+  StoreUi = 2000,
+  DialogueUi = 2100,
+  TransferUi = 2200,
+  MissionUi = 2300,
+  RankingUi = 2400,
+  Max = 2401,
+};
