@@ -47,8 +47,8 @@ std::optional<nlohmann::json> ReadPayload(const std::string& method, const std::
   try {
     payload = nlohmann::json::parse(argument);
   } catch (const nlohmann::json::parse_error& error) {
-    Log::ErrorF("SimulatedSdk: {} payload is not JSON (at byte {}: {}); expected an object; ignored", method,
-                error.byte, error.what());
+    Log::ErrorF("SimulatedSdk: {} payload is not JSON ({}); expected an object; ignored", method,
+                error.what());
     return std::nullopt;
   }
   if (!payload.is_object()) {
