@@ -8,6 +8,8 @@
 #include "game/Hotfix/GamePlay/Model/AnimationEventListener.h"
 #include "game/Hotfix/GamePlay/Model/DynamicDepthController.h"
 #include "game/Hotfix/GamePlay/Model/ModelController.h"
+#include "game/Hotfix/GamePlay/Model/ModelEventListener.h"
+#include "game/Hotfix/GamePlay/Model/NpcController.h"
 #include "game/Hotfix/GamePlay/Model/StaticDepthController.h"
 
 namespace {
@@ -53,4 +55,9 @@ void RegisterModelComponents() {
                                                                ReadAnimationEventListener);
   Engine::PrefabRegistry::RegisterType<StaticDepthController>("StaticDepthController", nullptr);
   Engine::PrefabRegistry::RegisterType<DynamicDepthController>("DynamicDepthController", nullptr);
+  Engine::PrefabRegistry::RegisterType<ModelEventListener>("ModelEventListener", nullptr);
+  Engine::PrefabRegistry::RegisterType<NpcController>(
+      "NpcController", [](NpcController& npc, const nlohmann::json& fields, Engine::PrefabContext&) {
+        npc.id = Engine::PrefabFields::Int(fields, "id", 0);
+      });
 }

@@ -4,7 +4,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Hotfix/GamePlay/Component/ModelComponent.h"
 #include "game/Hotfix/GamePlay/Model/AnimationEventListener.h"
+#include "game/Hotfix/GamePlay/Model/DynamicDepthController.h"
 #include "game/Hotfix/GamePlay/Model/ModelController.h"
+#include "game/Hotfix/GamePlay/Model/ModelEventListener.h"
 #include "game/Hotfix/GamePlay/Model/ModelManager.h"
 #include "tests/game/Hotfix/GamePlay/Support/TestWorld.h"
 
@@ -147,5 +149,36 @@ TEST_F(ModelTest, AMissingModelRowLeavesTheActorWithoutAModel) {
   int calls = 0;
   ModelManager::Instance().LoadModelAsync(1, [&calls](ModelController*) { ++calls; });
   EXPECT_EQ(calls, 0);
+}
+} // namespace
+
+namespace {
+TEST_F(ModelTest, ModelsLieDeeperTheHigherTheyStand) {
+  TestWorld world(6, 6);
+  Hero* hero = world.CreateHero({2, 4});
+  world.Frames(1);
+  const Engine::Vector3 position = hero->modelComponent->GetPosition();
+  EXPECT_FLOAT_EQ(position.z, position.y * DynamicDepthController::yzRate);
+  hero->SetGridPosition({2, 1}, true);
+  world.Frames(1);
+  EXPECT_FLOAT_EQ(hero->modelComponent->GetPosition().z, 1.5F * DynamicDepthController::yzRate);
+}
+
+TEST(ModelEventListenerTest, AClickLogsAndRaisesItsEvent) {
+  Engine::MainLoop loop;
+  Engine::GameObject* object = loop.GetScene().CreateGameObject("Model");
+  auto* listener = object->AddComponent<ModelEventListener>();
+  int clicks = 0;
+  listener->OnClickEvent = [&clicks] { ++clicks; };
+  Engine::Log::Capture capture;
+  listener->OnMouseDown();
+  listener->OnMouseUp();
+  listener->OnMouseUpAsButton();
+  EXPECT_EQ(clicks, 1);
+  std::vector<std::string> lines;
+  for (const auto& line : capture.Lines()) {
+    lines.push_back(line.text);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"OnMouseDown", "OnMouseUp", "OnMouseUpAsButton"}));
 }
 } // namespace
