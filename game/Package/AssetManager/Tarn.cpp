@@ -5,10 +5,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/net/FileUri.h"
 #include "engine/prefab/Instantiate.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/render/Graphics.h"
 #include "game/Package/AssetManager/TarnAssetDecoder.h"
+#include "game/Package/AssetManager/TarnAssetLoader.h"
 
 #include <fstream>
 #include <iterator>
@@ -113,15 +115,22 @@ std::shared_ptr<TarnAssetNode> Tarn::LoadPackageAsset(std::string_view assetPath
 }
 
 bool Tarn::IsSafeAssetPath(std::string_view assetPathFileName) {
-  const fs::path path{std::string(assetPathFileName)};
-  if (path.is_absolute() || path.has_root_name() || path.has_root_directory() ||
-      assetPathFileName.find('\\') != std::string_view::npos) {
+  // Relative, "/"-separated, no ".." piece: the path stays inside the resources folders.
+  if (assetPathFileName.starts_with('/') || assetPathFileName.find('\\') != std::string_view::npos ||
+      assetPathFileName.find(':') != std::string_view::npos) {
     return false;
   }
-  for (const auto& part : path) {
-    if (part == "..") {
+  size_t start = 0;
+  while (start <= assetPathFileName.size()) {
+    const size_t slash = assetPathFileName.find('/', start);
+    const size_t end = slash == std::string_view::npos ? assetPathFileName.size() : slash;
+    if (assetPathFileName.substr(start, end - start) == "..") {
       return false;
     }
+    if (slash == std::string_view::npos) {
+      break;
+    }
+    start = slash + 1;
   }
   return true;
 }
@@ -145,6 +154,18 @@ void Tarn::LoadAssetAsync(std::string_view assetPathFileName, LoadAssetAction lo
         }
         action(std::move(node));
       });
+}
+
+void Tarn::LoadStreamingAssetAsync(std::string_view assetPathFileName,
+                                   std::function<void(Engine::WebRequest&, const std::any&)> loadAssetAction,
+                                   std::any customObject) {
+  TarnAssetLoader* loader = TarnAssetLoader::Instance.Get();
+  if (loader == nullptr || assetPathFileName.empty() || !loadAssetAction) {
+    return;
+  }
+  loader->LoadAssetAsync(
+      Engine::FilePathToUri(Engine::Application::StreamingAssetsPath() / std::string(assetPathFileName)),
+      std::move(loadAssetAction), std::move(customObject));
 }
 
 Engine::GameObject* Tarn::Instantiate(const TextAsset* assetObject) {

@@ -7,6 +7,7 @@
 #include "game/Package/AssetManager/TarnCommon.h"
 #include "game/Package/Utility/Singleton.h"
 
+#include <any>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,7 +17,8 @@
 
 namespace Engine {
 class GameObject;
-}
+class WebRequest;
+} // namespace Engine
 
 // The asset manager: every asset of the game is loaded by its path (relative,
 // "/"-separated, without extension) through this one object, which caches
@@ -59,6 +61,13 @@ public:
   // later Update. Package paths always call back (the node may have no object); a bundle
   // asset that turns out missing calls back with null.
   void LoadAssetAsync(std::string_view assetPathFileName, LoadAssetAction loadAssetAction);
+
+  // Fetches the streaming-assets file at the path (relative to the streaming-assets folder,
+  // with its extension) through the TarnAssetLoader of the start scene; nothing happens
+  // without that loader, an empty path or a callback.
+  void LoadStreamingAssetAsync(std::string_view assetPathFileName,
+                               std::function<void(Engine::WebRequest&, const std::any&)> loadAssetAction,
+                               std::any customObject = {});
 
   // A copy of a loaded prefab asset in the current scene; its asset counts one more use
   // until DestroyInstance. Null for objects the cache does not hold or that are no prefab.

@@ -112,6 +112,10 @@ bool TarnAssetBundleManager::IsLoadedWithDependencies(
 }
 
 std::shared_ptr<TarnAssetNode> TarnAssetBundleManager::LoadAsset(std::string_view assetPathFileName) {
+  if (auto known = mAssetPathNodeDictionary.find(assetPathFileName);
+      known != mAssetPathNodeDictionary.end()) {
+    return known->second;
+  }
   const std::string bundlePath = TarnCommon::GetAssetBundlePathFileName(assetPathFileName);
   if (bundlePath.empty()) {
     Engine::Log::ErrorF(
@@ -124,7 +128,20 @@ std::shared_ptr<TarnAssetNode> TarnAssetBundleManager::LoadAsset(std::string_vie
   if (!LoadWithDependencies(node)) {
     return nullptr;
   }
-  return node->LoadAsset(TarnCommon::GetAssetName(assetPathFileName));
+  auto asset = node->LoadAsset(TarnCommon::GetAssetName(assetPathFileName));
+  if (asset) {
+    mAssetPathNodeDictionary.emplace(std::string(assetPathFileName), asset);
+  }
+  return asset;
+}
+
+void TarnAssetBundleManager::ForgetUnloadedAssetPaths() {
+  std::erase_if(mAssetPathNodeDictionary, [](const auto& item) {
+    auto bundle = item.second->assetBundleNode.lock();
+    return !bundle || !bundle->IsLoaded() ||
+           std::find(bundle->assetNodeList.begin(), bundle->assetNodeList.end(), item.second) ==
+               bundle->assetNodeList.end();
+  });
 }
 
 void TarnAssetBundleManager::RequestLoad(const std::shared_ptr<TarnAssetBundleNode>& node) {
@@ -241,6 +258,7 @@ void TarnAssetBundleManager::GarbageCollect() {
   for (const auto& root : roots) {
     CheckUnloadChain(root);
   }
+  ForgetUnloadedAssetPaths();
 }
 
 void TarnAssetBundleManager::Clear() {
@@ -248,6 +266,7 @@ void TarnAssetBundleManager::Clear() {
     node->Unload();
   }
   mAssetBundleNodeDictionary.clear();
+  mAssetPathNodeDictionary.clear();
   mLoadQueue.clear();
 }
 

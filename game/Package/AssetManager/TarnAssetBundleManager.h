@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The bundle side of the asset manager: the manifest, one node per bundle file, bundle
@@ -56,6 +57,7 @@ private:
   bool IsNeededByRetainedAsset(const TarnAssetBundleNode& node) const;
   void CheckUnloadChain(const std::shared_ptr<TarnAssetBundleNode>& node);
   void LoadManifest();
+  void ForgetUnloadedAssetPaths();
 
   std::filesystem::path mPersistentRootPath;      // persistent data folder / "assetbundles"
   std::filesystem::path mPersistentResourcesPath; // persistent data folder / "assetbundles/assets/resources/"
@@ -63,7 +65,15 @@ private:
   std::filesystem::path
       mStreamingAssetsResourcesPath; // streaming-assets folder / "assetbundles/assets/resources/"
   std::map<std::string, std::shared_ptr<TarnAssetBundleNode>, std::less<>>
-      mAssetBundleNodeDictionary;                                  // relative bundle path -> node
+      mAssetBundleNodeDictionary; // relative bundle path -> node
+  struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  // Asset path -> node of an asset whose bundle is loaded, so that a repeated request costs
+  // one lookup; forgotten when the asset leaves its bundle.
+  std::unordered_map<std::string, std::shared_ptr<TarnAssetNode>, PathHash, std::equal_to<>>
+      mAssetPathNodeDictionary;
   std::vector<std::weak_ptr<TarnAssetBundleNode>> mLoadQueue;      // asynchronous loads, in the order asked
   std::unique_ptr<Engine::AssetBundle> mManifestAssetBundle;       // the manifest bundle while loaded
   std::optional<Engine::AssetBundleManifest> mAssetBundleManifest; // bundles and their direct dependencies
