@@ -1,5 +1,6 @@
 #include "app/game/runner/GameRunner.h"
 
+#include "app/game/runner/WindowPlay.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -148,7 +149,10 @@ void GameRunner::WatchStartUp(Engine::MainLoop& loop) {
       // stays on its first screen and shows the failure.
       Engine::Application::Quit(1);
     }
-    if (mOptions.autoplay && gameMain->GetConfigState() == GameMain::ConfigState::Loaded) {
+    // A window (and its screenshot) has no login screen yet: it enters the game as the enter button
+    // would; a headless run enters only with --autoplay.
+    if ((mOptions.autoplay || !mOptions.headless) &&
+        gameMain->GetConfigState() == GameMain::ConfigState::Loaded) {
       AutoplayLogin();
     }
   });
@@ -206,6 +210,9 @@ int GameRunner::RunWindow() {
         Engine::Input::AddEventListener([&window](const SDL_Event& event) { window.HandleEvent(event); });
     AddStatusLine(loop);
     Engine::Graphics::AttachToLoop(loop);
+    Engine::Input::SetScreenToWorld(Engine::Camera::ScreenToMainWorld);
+    WindowPlay windowPlay;
+    windowPlay.Attach(loop);
     BuildStartScene(loop);
     if (mOptions.seconds) {
       loop.RunFor(*mOptions.seconds);
@@ -217,6 +224,7 @@ int GameRunner::RunWindow() {
     mAutoPlayer.reset();
     Engine::Input::RemoveEventListener(windowEvents);
     Engine::Input::SetNormalizedToScreen(nullptr);
+    Engine::Input::SetScreenToWorld(nullptr);
   }
   Engine::Graphics::SetBackend(nullptr);
   return exitCode;
@@ -236,9 +244,10 @@ int GameRunner::RunScreenshot() {
     Engine::Input::AttachToLoop(loop);
     AddStatusLine(loop);
     Engine::Graphics::AttachToLoop(loop);
+    WindowPlay windowPlay;
+    windowPlay.Attach(loop);
     BuildStartScene(loop);
     loop.RunFor(mOptions.seconds.value_or(DefaultScreenshotSeconds));
-    loop.StepOneFrame(); // the last frame drawn is the world as it stands now
     FinishAutoplay();
     exitCode = Report("Screenshot run");
     mAutoPlayer.reset();
