@@ -15,6 +15,7 @@
 #include "engine/thread/WorkerPool.h"
 #include "game/Hotfix/Core/GameInstance.h"
 #include "game/Hotfix/Core/GameMain.h"
+#include "game/Hotfix/Core/GameSound/Bridge/GameSoundPresenter.h"
 #include "game/Hotfix/Core/SceneSwitch/SceneSwitcher.h"
 #include "game/Hotfix/GameDocument/GameDocumentLoader.h"
 #include "game/Hotfix/GamePlay/Scene/GameWorld.h"
@@ -107,6 +108,8 @@ void GameRunner::BuildWorld(Engine::MainLoop& loop) {
   // The world's objects of the start scene: the scene camera with its controller, the scene
   // switcher and the game world, which waits for the game to be entered.
   RegisterWorldComponents();
+  // The sounds of the screens, the fighters and the scene's music (silent without an audio device).
+  GameSoundPresenter::Install(loop.GetScene());
   Engine::GameObject* cameraObject = loop.GetScene().CreateGameObject("SceneCamera");
   cameraObject->transform().SetPosition({0.0F, 0.0F, -10.0F});
   Engine::Camera* camera = cameraObject->AddComponent<Engine::Camera>();
