@@ -283,4 +283,50 @@ TEST_F(GameModeTest, TheOneSecondTaskTurnsNewMonsterDataIntoMonsters) {
   EXPECT_TRUE(grassland->newMonsterDataList.empty());
 }
 
+// A loading view that reaches its target at once.
+class InstantLoadingScreen : public SceneLoadingScreen {
+public:
+  int shown = 0;
+  int removed = 0;
+  std::vector<float> targets;
+  std::function<void()> listener;
+  bool open = false;
+  void ShowLoadingView() override {
+    ++shown;
+    open = true;
+  }
+  void RemoveLoadingView() override {
+    ++removed;
+    open = false;
+  }
+  bool HasLoadingView() const override { return open; }
+  void SetTargetPercent(float percent) override {
+    targets.push_back(percent);
+    if (percent >= 1.0F && listener) {
+      listener();
+    }
+  }
+  void SetLoadingText(const std::string&) override {}
+  void SetLoadFinishedListener(std::function<void()> l) override { listener = std::move(l); }
+};
+
+TEST_F(GameModeTest, EveryChangeOfSceneRunsUnderTheLoadingScreenEvenGoingHomeAtHome) {
+  InstantLoadingScreen screen;
+  switcher->SetLoadingScreen(&screen);
+  int finished = 0;
+  switcher->OnChangedSceneFinishedEvent = [&finished] { ++finished; };
+  GameMode& mode = EnterPlay();
+  mode.Transfer(1, 1);
+  EXPECT_EQ(mode.gameState->sceneId, 1);
+  mode.GoHome();
+  mode.GoHome();
+  EXPECT_EQ(mode.gameState->sceneId, 0);
+  EXPECT_EQ(screen.shown, 3);
+  EXPECT_EQ(screen.removed, 3);
+  EXPECT_EQ(finished, 3);
+  EXPECT_EQ(screen.targets, (std::vector<float>{0.0F, 1.0F, 0.0F, 1.0F, 0.0F, 1.0F}));
+  EXPECT_TRUE(InBornArea(*mode.gameState->GetCurrentData()->sceneInfo, mode.hero->heroData->gridPosition));
+  switcher->SetLoadingScreen(nullptr);
+}
+
 } // namespace
