@@ -199,6 +199,65 @@ void Tarn::DestroyInstance(Engine::GameObject* instanceObject) {
   Engine::GameObject::Destroy(instanceObject);
 }
 
+std::function<float()> Tarn::StartScene(std::string_view scenePathFileName,
+                                        LoadSceneMode loadSceneMode) const {
+  const std::string sceneName = TarnCommon::GetAssetName(scenePathFileName);
+  auto progress = mSceneLoadStarter ? mSceneLoadStarter(sceneName, loadSceneMode) : nullptr;
+  if (!progress) {
+    Engine::Log::ErrorF("Tarn: scene \"{}\" cannot be loaded: the engine knows no such scene", sceneName);
+  }
+  return progress;
+}
+
+bool Tarn::LoadScene(std::string_view scenePathFileName, LoadSceneMode loadSceneMode) {
+  if (scenePathFileName.empty() || !IsSafeAssetPath(scenePathFileName)) {
+    return false;
+  }
+  if (!UsesPackage(scenePathFileName) && !mAssetBundleManager.LoadSceneBundle(scenePathFileName)) {
+    return false;
+  }
+  return static_cast<bool>(StartScene(scenePathFileName, loadSceneMode));
+}
+
+void Tarn::LoadSceneAsync(std::string_view scenePathFileName,
+                          std::function<void(float)> loadSceneProgressAction,
+                          std::function<void()> loadSceneAction, LoadSceneMode loadSceneMode) {
+  if (scenePathFileName.empty() || !loadSceneAction || !IsSafeAssetPath(scenePathFileName)) {
+    return;
+  }
+  if (UsesPackage(scenePathFileName)) {
+    if (auto progress = StartScene(scenePathFileName, loadSceneMode)) {
+      AddSceneAsyncTask(
+          {std::move(progress), std::move(loadSceneProgressAction), std::move(loadSceneAction)});
+    }
+    return;
+  }
+  auto task = std::make_unique<TarnLoadSceneTask>();
+  task->sceneName = TarnCommon::GetAssetName(scenePathFileName);
+  task->loadSceneMode = loadSceneMode;
+  task->loadSceneProgressAction = std::move(loadSceneProgressAction);
+  task->loadSceneFinishedAction = [action = std::move(loadSceneAction)](const std::any&) { action(); };
+  mAssetBundleManager.LoadSceneAsync(scenePathFileName, std::move(task), mSceneLoadStarter);
+}
+
+void Tarn::WatchBundleSceneTask() {
+  TarnLoadSceneTask* task = mAssetBundleManager.GetLoadSceneTask();
+  if (task == nullptr) {
+    return;
+  }
+  const float progress = task->asyncOperation();
+  if (progress >= 1.0f) {
+    auto finished = std::move(task->loadSceneFinishedAction);
+    const std::any customObject = task->customObject;
+    mAssetBundleManager.ClearLoadSceneTask();
+    if (finished) {
+      finished(customObject);
+    }
+  } else if (task->loadSceneProgressAction) {
+    task->loadSceneProgressAction(progress);
+  }
+}
+
 void Tarn::AddSceneAsyncTask(SceneAsyncTask task) {
   mSceneAsyncTaskList.push_back(std::move(task));
 }
@@ -210,6 +269,7 @@ void Tarn::Update() {
   for (auto& task : packageTasks) {
     task.loadAssetAction(LoadAsset(task.assetPathFileName));
   }
+  WatchBundleSceneTask();
   for (size_t i = mSceneAsyncTaskList.size(); i-- > 0;) {
     const float progress = mSceneAsyncTaskList[i].progress ? mSceneAsyncTaskList[i].progress() : 1.0f;
     if (progress >= 1.0f) {

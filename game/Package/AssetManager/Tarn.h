@@ -5,6 +5,7 @@
 #include "game/Package/AssetManager/TarnAssetCache.h"
 #include "game/Package/AssetManager/TarnAssetNode.h"
 #include "game/Package/AssetManager/TarnCommon.h"
+#include "game/Package/AssetManager/TarnLoadSceneTask.h"
 #include "game/Package/Utility/Singleton.h"
 
 #include <any>
@@ -76,6 +77,17 @@ public:
   // are left alone.
   void DestroyInstance(Engine::GameObject* instanceObject);
 
+  // The engine's load of a scene by name (the engine object that owns scenes sets it).
+  void SetSceneLoadStarter(TarnSceneLoadStarter starter) { mSceneLoadStarter = std::move(starter); }
+  // Loads the scene named by the path's file name; in bundle mode its bundle (with its
+  // dependencies) is loaded first. False (logged) when the bundle or the scene cannot be had.
+  bool LoadScene(std::string_view scenePathFileName, LoadSceneMode loadSceneMode = LoadSceneMode::Single);
+  // The same without blocking: Update reports progress and calls `loadSceneAction` once the
+  // scene is there. Needs a path and a finished callback.
+  void LoadSceneAsync(std::string_view scenePathFileName, std::function<void(float)> loadSceneProgressAction,
+                      std::function<void()> loadSceneAction,
+                      LoadSceneMode loadSceneMode = LoadSceneMode::Single);
+
   // Records a package-mode scene load for Update to watch.
   void AddSceneAsyncTask(SceneAsyncTask task);
   // Once per frame: finishes asynchronous loads, reports progress of recorded
@@ -109,6 +121,8 @@ private:
     return mAssetSource == AssetSource::package || TarnCommon::IsPackageAssetPath(assetPathFileName);
   }
   std::shared_ptr<TarnAssetNode> LoadPackageAsset(std::string_view assetPathFileName);
+  void WatchBundleSceneTask();
+  std::function<float()> StartScene(std::string_view scenePathFileName, LoadSceneMode loadSceneMode) const;
   static void MakeSprite(TarnAssetNode& node, std::string_view assetPathFileName);
   static bool IsSafeAssetPath(std::string_view assetPathFileName);
   static std::shared_ptr<TarnAssetNode> RefusedNode(std::string_view assetPathFileName);
@@ -120,4 +134,5 @@ private:
   std::vector<SceneAsyncTask> mSceneAsyncTaskList;
   std::vector<PackageLoadTask> mPackageLoadTaskList; // package loads finished by the next Update
   TarnAssetCache mAssetCache;
+  TarnSceneLoadStarter mSceneLoadStarter; // the engine's scene load; empty: no scenes to load
 };

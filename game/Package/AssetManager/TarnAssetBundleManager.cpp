@@ -151,21 +151,7 @@ void TarnAssetBundleManager::RequestLoad(const std::shared_ptr<TarnAssetBundleNo
   }
 }
 
-void TarnAssetBundleManager::LoadAssetAsync(std::string_view assetPathFileName,
-                                            LoadAssetAction loadAssetAction) {
-  const std::string bundlePath = TarnCommon::GetAssetBundlePathFileName(assetPathFileName);
-  if (bundlePath.empty()) {
-    Engine::Log::ErrorF("Tarn: \"{}\" lies in no bundle; nothing is loaded", assetPathFileName);
-    return;
-  }
-  auto node = GetAddAssetBundleNode(bundlePath);
-  const std::string assetName = TarnCommon::GetAssetName(assetPathFileName);
-  if (IsLoadedWithDependencies(node)) {
-    if (auto asset = node->LoadAsset(assetName); asset && loadAssetAction) {
-      loadAssetAction(asset);
-    }
-    return;
-  }
+void TarnAssetBundleManager::RequestWithDependencies(const std::shared_ptr<TarnAssetBundleNode>& node) {
   // Dependencies are asked for first, so they finish first.
   std::set<const TarnAssetBundleNode*> visited;
   auto request = [&](auto&& self, const std::shared_ptr<TarnAssetBundleNode>& current) -> void {
@@ -182,6 +168,24 @@ void TarnAssetBundleManager::LoadAssetAsync(std::string_view assetPathFileName,
     }
   };
   request(request, node);
+}
+
+void TarnAssetBundleManager::LoadAssetAsync(std::string_view assetPathFileName,
+                                            LoadAssetAction loadAssetAction) {
+  const std::string bundlePath = TarnCommon::GetAssetBundlePathFileName(assetPathFileName);
+  if (bundlePath.empty()) {
+    Engine::Log::ErrorF("Tarn: \"{}\" lies in no bundle; nothing is loaded", assetPathFileName);
+    return;
+  }
+  auto node = GetAddAssetBundleNode(bundlePath);
+  const std::string assetName = TarnCommon::GetAssetName(assetPathFileName);
+  if (IsLoadedWithDependencies(node)) {
+    if (auto asset = node->LoadAsset(assetName); asset && loadAssetAction) {
+      loadAssetAction(asset);
+    }
+    return;
+  }
+  RequestWithDependencies(node);
   node->mPendingLoadAssetTaskList.push_back({assetName, std::move(loadAssetAction)});
 }
 
@@ -206,7 +210,56 @@ void TarnAssetBundleManager::Update() {
         task.loadAssetAction(asset);
       }
     }
+    if (node->mLoadSceneTask) {
+      if (LoadWithDependencies(node)) {
+        StartScene(std::move(node->mLoadSceneTask));
+      }
+      node->mLoadSceneTask.reset();
+    }
   }
+}
+
+bool TarnAssetBundleManager::LoadSceneBundle(std::string_view scenePathFileName) {
+  const std::string bundlePath = TarnCommon::GetAssetBundlePathFileName(scenePathFileName);
+  if (bundlePath.empty()) {
+    Engine::Log::ErrorF(
+        "Tarn: scene \"{}\" lies in no bundle; put it under a token folder such as .../engine/",
+        scenePathFileName);
+    return false;
+  }
+  return LoadWithDependencies(GetAddAssetBundleNode(bundlePath));
+}
+
+void TarnAssetBundleManager::LoadSceneAsync(std::string_view scenePathFileName,
+                                            std::unique_ptr<TarnLoadSceneTask> task,
+                                            TarnSceneLoadStarter starter) {
+  const std::string bundlePath = TarnCommon::GetAssetBundlePathFileName(scenePathFileName);
+  if (bundlePath.empty()) {
+    Engine::Log::ErrorF(
+        "Tarn: scene \"{}\" lies in no bundle; put it under a token folder such as .../engine/",
+        scenePathFileName);
+    return;
+  }
+  mSceneLoadStarter = std::move(starter);
+  auto node = GetAddAssetBundleNode(bundlePath);
+  if (IsLoadedWithDependencies(node)) {
+    StartScene(std::move(task));
+    return;
+  }
+  // A newer request for the same bundle's scene replaces the waiting one.
+  node->mLoadSceneTask = std::move(task);
+  RequestWithDependencies(node);
+}
+
+void TarnAssetBundleManager::StartScene(std::unique_ptr<TarnLoadSceneTask> task) {
+  task->asyncOperation =
+      mSceneLoadStarter ? mSceneLoadStarter(task->sceneName, task->loadSceneMode) : nullptr;
+  if (!task->asyncOperation) {
+    Engine::Log::ErrorF("Tarn: scene \"{}\" cannot be loaded: the engine knows no such scene",
+                        task->sceneName);
+    return;
+  }
+  mLoadSceneTask = std::move(task);
 }
 
 bool TarnAssetBundleManager::IsNeededByRetainedAsset(const TarnAssetBundleNode& node) const {
@@ -268,6 +321,7 @@ void TarnAssetBundleManager::Clear() {
   mAssetBundleNodeDictionary.clear();
   mAssetPathNodeDictionary.clear();
   mLoadQueue.clear();
+  mLoadSceneTask.reset();
 }
 
 void TarnAssetBundleManager::Destroy() {

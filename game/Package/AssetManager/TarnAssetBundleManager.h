@@ -43,6 +43,17 @@ public:
   // Finishes the asynchronous bundle loads asked for so far and serves their waiting requests.
   void Update();
 
+  // Loads the scene's bundle after its dependencies (on the next Update unless they are
+  // loaded), then starts the scene through `starter`; the task becomes the current scene
+  // task, which Tarn::Update watches. A path in no bundle is logged and does nothing.
+  void LoadSceneAsync(std::string_view scenePathFileName, std::unique_ptr<TarnLoadSceneTask> task,
+                      TarnSceneLoadStarter starter);
+  // The scene load under way, or null.
+  TarnLoadSceneTask* GetLoadSceneTask() const { return mLoadSceneTask.get(); }
+  void ClearLoadSceneTask() { mLoadSceneTask.reset(); }
+  // Loads the bundle of a scene path with its dependencies now; false (logged) when it cannot.
+  bool LoadSceneBundle(std::string_view scenePathFileName);
+
   // Unloads every bundle that no retained asset needs any more.
   void GarbageCollect();
   // Unloads every bundle and forgets every node.
@@ -58,6 +69,8 @@ private:
   void CheckUnloadChain(const std::shared_ptr<TarnAssetBundleNode>& node);
   void LoadManifest();
   void ForgetUnloadedAssetPaths();
+  void StartScene(std::unique_ptr<TarnLoadSceneTask> task);
+  void RequestWithDependencies(const std::shared_ptr<TarnAssetBundleNode>& node);
 
   std::filesystem::path mPersistentRootPath;      // persistent data folder / "assetbundles"
   std::filesystem::path mPersistentResourcesPath; // persistent data folder / "assetbundles/assets/resources/"
@@ -74,6 +87,8 @@ private:
   // one lookup; forgotten when the asset leaves its bundle.
   std::unordered_map<std::string, std::shared_ptr<TarnAssetNode>, PathHash, std::equal_to<>>
       mAssetPathNodeDictionary;
+  std::unique_ptr<TarnLoadSceneTask> mLoadSceneTask; // the scene load under way
+  TarnSceneLoadStarter mSceneLoadStarter;            // the engine's scene load, for waiting scene tasks
   std::vector<std::weak_ptr<TarnAssetBundleNode>> mLoadQueue;      // asynchronous loads, in the order asked
   std::unique_ptr<Engine::AssetBundle> mManifestAssetBundle;       // the manifest bundle while loaded
   std::optional<Engine::AssetBundleManifest> mAssetBundleManifest; // bundles and their direct dependencies

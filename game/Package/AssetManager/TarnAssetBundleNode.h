@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "game/Package/AssetManager/TarnAssetNode.h"
+#include "game/Package/AssetManager/TarnLoadSceneTask.h"
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@ public:
   TarnAssetBundleManager* assetBundleManager = nullptr;                          // owner; outlives its nodes
   bool assetBundleCreateRequest = false;                       // an asynchronous load was asked for
   std::vector<PendingLoadAssetTask> mPendingLoadAssetTaskList; // asset requests waiting for the bundle
+  std::unique_ptr<TarnLoadSceneTask> mLoadSceneTask;           // a scene request waiting for the bundle
 
   bool IsLoaded() const { return assetBundle != nullptr; }
   bool IsLoading() const { return assetBundleCreateRequest; }
