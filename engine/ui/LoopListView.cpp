@@ -45,7 +45,11 @@ LoopListViewItem* LoopListView::NewListViewItem(const std::string& templateName)
 
 void LoopListView::SetListItemCount(int itemCount, bool resetPosition) {
   mItemCount = std::max(0, itemCount);
-  mSizes.resize(static_cast<size_t>(mItemCount), defaultItemSize);
+  if (mGuess <= 0.0F) {
+    mGuess = defaultItemSize;
+  }
+  mSizes.resize(static_cast<size_t>(mItemCount), mGuess);
+  mMeasured.resize(static_cast<size_t>(mItemCount), false);
   RecycleAll();
   if (resetPosition) {
     if (RectTransform* content = mScrollRect != nullptr ? mScrollRect->ContentRect() : nullptr) {
@@ -163,7 +167,17 @@ void LoopListView::UpdateListView() {
       }
     }
     if (item != nullptr) {
-      mSizes[static_cast<size_t>(i)] = RowSize(*item); // a filled row knows its own size
+      // A filled row knows its own size, and is the best guess for rows not seen yet.
+      mSizes[static_cast<size_t>(i)] = RowSize(*item);
+      if (!mMeasured[static_cast<size_t>(i)]) {
+        mMeasured[static_cast<size_t>(i)] = true;
+        mGuess = mSizes[static_cast<size_t>(i)];
+        for (size_t k = 0; k < mSizes.size(); ++k) {
+          if (!mMeasured[k]) {
+            mSizes[k] = mGuess;
+          }
+        }
+      }
       PlaceRow(*item, start);
     }
     start += mSizes[static_cast<size_t>(i)] + itemSpacing;

@@ -24,7 +24,7 @@ public:
 
   ArrangeType arrangeType = ArrangeType::TopToBottom;
   float itemSpacing = 0.0F;       // canvas units between rows
-  float defaultItemSize = 100.0F; // a row's size until it has been shown once
+  float defaultItemSize = 100.0F; // a row's size until any row has been shown
 
   LoopItemPool& Pool() { return mPool; }
   void InitListView(int itemCount, ItemProvider provider);
@@ -64,7 +64,9 @@ private:
   LoopItemPool mPool;
   ItemProvider mProvider;
   int mItemCount = 0;
-  std::vector<float> mSizes;             // per row, measured once shown
+  std::vector<float> mSizes;             // per row: measured once shown, else the guess
+  std::vector<bool> mMeasured;           // the row has been shown and its size read
+  float mGuess = 0.0F;                   // size of rows not shown yet: the last one measured
   std::vector<LoopListViewItem*> mShown; // current rows (owned by the scene; recycled, never destroyed)
 };
 

@@ -165,7 +165,9 @@ TextLayoutResult TextLayout::Layout(std::string_view utf8, Font& font, Color bas
       continue;
     }
     if (maxWidth > 0.0F && i > begin && width + advance[i] > maxWidth && c != U' ') {
-      size_t cut = lastBreak > begin ? lastBreak : i;
+      // Before this character when a line may start with it, else at the last chance on the line.
+      const bool breakHere = !IsClosing(c) && (IsWide(c) || IsWide(chars[i - 1].codePoint));
+      size_t cut = breakHere ? i : (lastBreak > begin ? lastBreak : i);
       // Closing punctuation stays with the character before it.
       while (cut > begin + 1 && IsClosing(chars[cut].codePoint)) {
         --cut;
@@ -182,7 +184,7 @@ TextLayoutResult TextLayout::Layout(std::string_view utf8, Font& font, Color bas
     }
     if (c == U' ') {
       lastBreak = i + 1;
-    } else if (i > begin && (IsWide(c) || IsWide(chars[i - 1].codePoint))) {
+    } else if (i > begin && !IsClosing(c) && (IsWide(c) || IsWide(chars[i - 1].codePoint))) {
       lastBreak = i;
     }
     width += advance[i];

@@ -12,6 +12,19 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+namespace {
+
+std::function<std::string()>& DeviceModelSource() {
+  static std::function<std::string()> source;
+  return source;
+}
+
+} // namespace
+
+void UiView::SetDeviceModelSource(std::function<std::string()> source) {
+  DeviceModelSource() = std::move(source);
+}
+
 void UiView::Awake() {
   OnCreate();
 }
@@ -86,7 +99,7 @@ void UiView::RemoveSelf() {
 }
 
 int UiView::GetBangHeight() const {
-  const std::string model = Engine::Application::DeviceModel();
+  const std::string model = DeviceModelSource() ? DeviceModelSource()() : Engine::Application::DeviceModel();
   if (!model.empty() && model.find("HUAWEI EML-L29") != std::string::npos) {
     return 80;
   }

@@ -6,6 +6,7 @@
 #include "game/Package/PackageUi/Framework/ViewId.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -51,6 +52,9 @@ public:
   void UpdateBangHeight();
   // Pixels the notch takes from the top of the screen.
   int GetBangHeight() const;
+  // Where the device model name comes from (the application's, unless the platform layer or a
+  // test gives another); empty restores the default.
+  static void SetDeviceModelSource(std::function<std::string()> source);
 
   std::string TypeName() const override { return "UiView"; }
 
