@@ -3,12 +3,21 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/WorldText.h"
 #include "game/Hotfix/GameUi/EffectTextUi/EffectTextView.h"
 
 void EffectTextItemView::Awake() {
   if (animator.Get() == nullptr) {
     animator = gameObject().GetComponent<Engine::Animator>();
   }
+  Engine::WorldText* drawn = gameObject().GetComponent<Engine::WorldText>();
+  if (drawn == nullptr) {
+    drawn = gameObject().AddComponent<Engine::WorldText>();
+    drawn->color = color;
+    drawn->outline = outline;
+    drawn->fontSize = fontSize;
+  }
+  worldText = drawn;
   if (Engine::Animator* rise = animator.Get()) {
     mListener =
         rise->AddEventListener([this](Engine::AnimationEventChannel channel, const std::string& parameter) {
@@ -22,6 +31,7 @@ void EffectTextItemView::Awake() {
 void EffectTextItemView::OnDestroy() {
   if (Engine::Animator* rise = animator.Get()) {
     rise->RemoveListener(mListener);
+    rise->RemoveListener(mAlphaListener);
   }
 }
 
@@ -57,6 +67,10 @@ void EffectTextItemView::SetText(const std::string& text) {
     richText = text;
   } else {
     effectText = text;
+  }
+  if (Engine::WorldText* drawn = worldText.Get()) {
+    drawn->SetText(text);
+    drawn->SetAlpha(1.0F);
   }
 }
 

@@ -9,6 +9,7 @@
 namespace Engine {
 class Animator;
 class GameObject;
+class WorldText;
 } // namespace Engine
 class EffectTextView;
 
@@ -18,13 +19,14 @@ class EffectTextItemView : public Engine::Component {
 public:
   std::string pathFileName; // asset path; the pool key
   Engine::Handle<EffectTextView> effectTextView;
-  Engine::Handle<Engine::Animator> animator; // plays the rise and reports its end
-  std::string effectText;                    // the plain text shown
-  bool isPro = true;                         // write into the rich text instead of the plain one
-  std::string richText;                      // the rich text shown
-  Engine::Color color;                       // the text colour (red, green, orange, blue …)
-  Engine::Color outline{0, 0, 0, 0};         // its outline
-  int32_t fontSize = 40;                     // in design pixels
+  Engine::Handle<Engine::Animator> animator;   // plays the rise and reports its end
+  Engine::Handle<Engine::WorldText> worldText; // draws it over the world (added when the asset has none)
+  std::string effectText;                      // the plain text shown
+  bool isPro = true;                           // write into the rich text instead of the plain one
+  std::string richText;                        // the rich text shown
+  Engine::Color color;                         // the text colour (red, green, orange, blue …)
+  Engine::Color outline{0, 0, 0, 0};           // its outline
+  int32_t fontSize = 40;                       // in design pixels
 
   void SetData(const EffectTextItemData& data, Engine::GameObject* anchor);
   void Initialize();
@@ -43,5 +45,6 @@ private:
   EffectTextItemData mEffectTextItemData;              // what it shows
   Engine::Handle<Engine::GameObject> mTargetTransform; // where it appeared
   bool mHasData = false;
-  uint64_t mListener = 0; // the animator's end listener
+  uint64_t mListener = 0;      // the animator's end listener
+  uint64_t mAlphaListener = 0; // the animator's fade, passed to the drawn text
 };

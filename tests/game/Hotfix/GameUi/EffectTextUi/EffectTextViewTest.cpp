@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/MainLoop.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/ui/WorldText.h"
 #include "game/Hotfix/GameDocument/Table/EffectTextTable.h"
 #include "game/Hotfix/GameUi/EffectTextUi/EffectTextItemView.h"
 #include "game/Hotfix/GameUi/EffectTextUi/EffectTextUiComponentTypes.h"
@@ -72,6 +73,9 @@ TEST_F(EffectTextViewTest, ATextRisesFromWhereItsFighterStoodAndReturnsToItsPool
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->effectText, "-120");
   EXPECT_FLOAT_EQ(item->color.r, 1.0F);
+  ASSERT_NE(item->worldText.Get(), nullptr); // drawn over the world in the asset's colour
+  EXPECT_EQ(item->worldText->text(), "-120");
+  EXPECT_FLOAT_EQ(item->worldText->color.g, 0.27F);
   EXPECT_EQ(&item->gameObject(), layer->gameObject().GetChild(layer->gameObject().ChildCount() - 1));
   fighter->transform().SetPosition({9, 9, 0}); // the fighter walks on; the text stays
   loop.RunFor(0.4);
