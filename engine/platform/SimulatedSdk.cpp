@@ -90,6 +90,12 @@ SimulatedSdk::~SimulatedSdk() {
   }
 }
 
+std::shared_ptr<SimulatedSdk> SimulatedSdk::Install(Options options) {
+  auto sdk = std::make_shared<SimulatedSdk>(std::move(options));
+  AndroidBridge::SetBackend(sdk);
+  return sdk;
+}
+
 std::shared_ptr<AndroidJavaClass> SimulatedSdk::FindClass(const std::string& className) {
   if (className != ActivityClassName) {
     return nullptr;

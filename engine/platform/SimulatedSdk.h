@@ -30,7 +30,8 @@ namespace Engine {
 //                          complete: OnRewardArrived, OnVideoClosed; fail: OnVideoError;
 //                          skip: OnSkippedVideo, OnVideoClosed. No cached video: OnVideoError.
 // A JSON payload that does not read is logged as an error (method, where, what was expected)
-// and the message is ignored, as the SDK would refuse it.
+// and the message is ignored, as the SDK would refuse it. Main thread only; make it with
+// std::make_shared (or Install), since the activity it hands out holds it weakly.
 class SimulatedSdk : public AndroidBridge::Backend, public std::enable_shared_from_this<SimulatedSdk> {
 public:
   static constexpr const char* ActivityClassName = "com.quorl.OverrideEngineActivity";
@@ -76,6 +77,11 @@ public:
   ~SimulatedSdk() override;
   SimulatedSdk(const SimulatedSdk&) = delete;
   SimulatedSdk& operator=(const SimulatedSdk&) = delete;
+
+  // Makes a simulated SDK and installs it as the Android bridge's backend (the desktop's
+  // "play with the SDK" switch). The bridge keeps it until another backend is set.
+  static std::shared_ptr<SimulatedSdk> Install(Options options);
+  static std::shared_ptr<SimulatedSdk> Install() { return Install(Options{}); }
 
   std::shared_ptr<AndroidJavaClass> FindClass(const std::string& className) override;
 

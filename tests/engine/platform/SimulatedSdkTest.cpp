@@ -165,8 +165,8 @@ TEST_F(SimulatedSdkTest, PayloadsThatDoNotReadAreLoggedAndIgnored) {
 }
 
 TEST_F(SimulatedSdkTest, AnswersBeforeAReceiverIsNamedHaveNowhereToGo) {
-  auto fresh = std::make_shared<Engine::SimulatedSdk>();
-  Engine::AndroidBridge::SetBackend(fresh);
+  const auto fresh = Engine::SimulatedSdk::Install();
+  ASSERT_TRUE(Engine::AndroidBridge::IsAvailable());
   const auto freshActivity = Engine::AndroidBridge::FindClass(Engine::SimulatedSdk::ActivityClassName)
                                  ->GetStaticObject(Engine::SimulatedSdk::InstanceFieldName);
   Engine::Log::Capture capture;
