@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -142,6 +143,28 @@ TEST_F(TarnSpriteAtlasLoaderTest, ADestroyedLoaderAnswersNoMore) {
   Engine::Log::Capture capture;
   EXPECT_EQ(Requested("Icon", "Coin"), "<none>");
   EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "missing atlas: Icon"));
+}
+
+TEST_F(TarnSpriteAtlasLoaderTest, SuppliesTheShippedAtlasesOfTheShippedTable) {
+  const fs::path staged = fs::path(TARN_BINARY_DIR) / "data/Resources";
+  if (!fs::is_directory(staged / "Atlas")) {
+    GTEST_SKIP() << "the generated art is not staged in " << staged << " (build the stage_resources target)";
+  }
+  std::ifstream in(fs::path(TARN_SOURCE_DIR) / "assets/Resources/Document/txt/SpriteSheet.txt",
+                   std::ios::binary);
+  const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  SpriteSheetTable::instance().Load("SpriteSheet", document);
+  ASSERT_GT(SpriteSheetTable::instance().GetEntryCount(), 0);
+  Engine::Application::SetResourcesPath(staged);
+  Engine::Log::Capture capture;
+  mLoader->Initialize();
+  EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 0u);
+  for (const auto& entry : SpriteSheetTable::instance().GetEntryList()) {
+    std::shared_ptr<Engine::SpriteAtlas> supplied;
+    TarnSpriteAtlasLoader::RequestAtlas(entry->id, [&](const auto& atlas) { supplied = atlas; });
+    ASSERT_NE(supplied, nullptr) << entry->id;
+    EXPECT_GT(supplied->SpriteCount(), 0u) << entry->id;
+  }
 }
 
 } // namespace
