@@ -70,7 +70,9 @@ protected:
     Engine::PrefabRegistry::RegisterType<CountingView>("CountingView", ReadUiViewFields);
     Engine::PrefabRegistry::RegisterType<PlainView>("PlainView", ReadUiViewFields);
     UiConfigManger::ResetTable();
-    folder = fs::path(TARN_BINARY_DIR) / "test-output" / "ui-framework";
+    // A folder per test: CTest may run them side by side.
+    folder = fs::path(TARN_BINARY_DIR) / "test-output" / "ui-framework" /
+             ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(folder);
     for (const char* path :
          {"GameUi/BagUi/prefab/BagUi", "GameUi/StoreUi/prefab/StoreUi", "GameUi/SkillUi/prefab/SkillUi",
