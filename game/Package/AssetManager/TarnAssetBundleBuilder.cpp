@@ -66,6 +66,14 @@ std::vector<std::string> TextValues(const std::string& content) {
   return texts;
 }
 
+// Whether a bundle lies in a "dependency" folder: the shared assets other bundles need loaded
+// with them. Other assets named in a document (a table's prefab paths) load on their own
+// when asked for, so they make no dependency.
+bool IsSharedDependency(const std::string& bundle) {
+  const std::string token = "/" + TarnCommon::DependencyTokenString + "/";
+  return bundle.find(token) != std::string::npos;
+}
+
 } // namespace
 
 std::optional<TarnAssetBundleBuilder::Result> TarnAssetBundleBuilder::Build(const fs::path& resourcesFolder,
@@ -134,7 +142,7 @@ std::optional<TarnAssetBundleBuilder::Result> TarnAssetBundleBuilder::Build(cons
       if (extension == ".json" || extension == ".txt") {
         for (const std::string& text : TextValues(*content)) {
           const auto found = bundleOfAsset.find(TarnCommon::ToLower(text));
-          if (found != bundleOfAsset.end() && found->second != bundle &&
+          if (found != bundleOfAsset.end() && found->second != bundle && IsSharedDependency(found->second) &&
               std::find(dependencies.begin(), dependencies.end(), found->second) == dependencies.end()) {
             dependencies.push_back(found->second);
           }

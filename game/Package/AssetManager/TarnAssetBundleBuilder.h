@@ -7,8 +7,9 @@
 
 // Packs a resources folder into the bundle files the asset manager reads in bundle mode:
 // assets are grouped by the folder conventions of TarnCommon, a bundle depends on every
-// other bundle one of its documents names an asset of (a text value equal to an asset
-// path), and the manifest bundle "assetbundles" records those dependencies.
+// bundle of shared assets (below a "dependency" folder) that one of its documents names an
+// asset of (a text value equal to the asset's path), and the manifest bundle "assetbundles"
+// records those dependencies.
 class TarnAssetBundleBuilder {
 public:
   struct Result {

@@ -23,7 +23,8 @@ protected:
     BundleFixture::SetUp();
     // BagUi names the shared text, so its bundle needs the dependency bundle.
     WriteResource("Ui/BagUi/prefab/BagUi.json", PrefabJson("BagUi", Common));
-    WriteResource("Ui/BagUi/prefab/ShopUi.json", PrefabJson("ShopUi"));
+    // ShopUi names Fire, which is no shared asset: no dependency.
+    WriteResource("Ui/BagUi/prefab/ShopUi.json", PrefabJson("ShopUi", Fire));
     WriteResource("Ui/dependency/txt/Common.txt", "common text");
     WriteResource("Effect/prefab_s/Fire.json", PrefabJson("Fire"));
     WriteResource("Effect/prefab_s/Ice.json", PrefabJson("Ice"));
@@ -104,7 +105,8 @@ TEST_F(TarnBundleTest, DependenciesLoadFirstAndUnloadByReferenceCount) {
   auto commonBundle = FindBundle(CommonBundle);
   ASSERT_TRUE(bagBundle && commonBundle);
   EXPECT_TRUE(commonBundle->IsLoaded()) << "the dependency loads with the bundle that needs it";
-  ASSERT_EQ(bagBundle->dependencyAssetBundleNodeList.size(), 1u);
+  ASSERT_EQ(bagBundle->dependencyAssetBundleNodeList.size(), 1u)
+      << "only the shared asset makes a dependency";
   EXPECT_EQ(bagBundle->dependencyAssetBundleNodeList[0].lock(), commonBundle);
   ASSERT_EQ(commonBundle->referenceAssetBundleNodeList.size(), 1u);
   EXPECT_EQ(commonBundle->referenceAssetBundleNodeList[0].lock(), bagBundle);
@@ -199,7 +201,7 @@ TEST_F(TarnBundleTest, AsynchronousLoadsCompleteOnALaterUpdate) {
   // Everything at hand now: served at once, the same nodes as a plain load.
   calls.clear();
   Tarn::Instance().LoadAssetAsync(ShopUi, record("shop"));
-  EXPECT_EQ(calls, (std::vector<std::string>{"shop:" + PrefabJson("ShopUi")}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"shop:" + PrefabJson("ShopUi", Fire)}));
   std::shared_ptr<TarnAssetNode> served;
   Tarn::Instance().LoadAssetAsync(BagUi, [&](std::shared_ptr<TarnAssetNode> node) { served = node; });
   EXPECT_EQ(served, Tarn::Instance().LoadAsset(BagUi));
