@@ -24,9 +24,8 @@ void SceneSwitcher::Awake() {
 }
 
 void SceneSwitcher::OnDestroy() {
-  if (mLoadingScreen != nullptr) {
-    mLoadingScreen->SetLoadFinishedListener({});
-  }
+  // The loading screen may already be gone; its listener holds a handle that now reads null.
+  mLoadingScreen = nullptr;
   if (InstanceHandle().Get() == this) {
     InstanceHandle().Reset();
   }
@@ -56,7 +55,12 @@ void SceneSwitcher::ShowLoadingView() {
     return;
   }
   mLoadingScreen->ShowLoadingView();
-  mLoadingScreen->SetLoadFinishedListener([this] { OnLoadFinished(); });
+  Engine::Handle<SceneSwitcher> self(this);
+  mLoadingScreen->SetLoadFinishedListener([self] {
+    if (SceneSwitcher* switcher = self.Get()) {
+      switcher->OnLoadFinished();
+    }
+  });
 }
 
 void SceneSwitcher::RemoveLoadingView() {

@@ -41,9 +41,9 @@ public:
 };
 
 struct SwitcherFixture : ::testing::Test {
+  RecordingLoadingScreen screen; // outlives the loop and its switcher
   Engine::MainLoop loop;
   SceneSwitcher* switcher = loop.GetScene().CreateGameObject("SceneSwitcher")->AddComponent<SceneSwitcher>();
-  RecordingLoadingScreen screen;
   std::vector<std::string> order;
   int finished = 0;
 
@@ -113,6 +113,20 @@ TEST_F(SwitcherFixture, LoadTasksQueueInOrderWithTheirObjects) {
   EXPECT_EQ(std::any_cast<int>(switcher->GetLoadTaskList()[0]->customObject), 7);
   EXPECT_FALSE(switcher->GetLoadTaskList()[1]->isFinished);
   EXPECT_EQ(SceneSwitcher::Instance(), switcher);
+}
+
+TEST(SceneSwitcherLifetime, AViewFinishingAfterTheSwitcherIsGoneIsHarmless) {
+  RecordingLoadingScreen screen;
+  {
+    Engine::MainLoop loop;
+    SceneSwitcher* switcher =
+        loop.GetScene().CreateGameObject("SceneSwitcher")->AddComponent<SceneSwitcher>();
+    switcher->SetLoadingScreen(&screen);
+    switcher->ChangeScene(1);
+  }
+  EXPECT_EQ(SceneSwitcher::Instance(), nullptr);
+  screen.FinishMove(); // nothing to announce to
+  EXPECT_TRUE(screen.hasView);
 }
 
 } // namespace
