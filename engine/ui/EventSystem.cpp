@@ -173,6 +173,11 @@ GameObject* EventSystem::PointerEnter(int64_t pointerId) {
   return found != Pointers().end() ? found->second.data.pointerEnter.Get() : nullptr;
 }
 
+Vector2 EventSystem::PointerPosition(int64_t pointerId) {
+  auto found = Pointers().find(pointerId);
+  return found != Pointers().end() ? found->second.data.position : Vector2{};
+}
+
 bool EventSystem::IsPointerPressing(int64_t pointerId) {
   auto found = Pointers().find(pointerId);
   return found != Pointers().end() && found->second.pressed;

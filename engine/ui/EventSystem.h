@@ -28,6 +28,8 @@ public:
                              bool releasedThisFrame, float scrollDelta = 0.0F);
   // The object under the mouse or the finger (null when none).
   static GameObject* PointerEnter(int64_t pointerId);
+  // Where that pointer was last seen (the origin when unknown).
+  static Vector2 PointerPosition(int64_t pointerId);
   // Whether that pointer's press is held by an object.
   static bool IsPointerPressing(int64_t pointerId);
   // The object of the last press (input fields keep the keyboard while selected).

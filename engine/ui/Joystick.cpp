@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 
@@ -37,12 +38,19 @@ void Joystick::PlaceHandle(Vector2 offset) {
 
 void Joystick::OnPointerDown(const PointerEventData& data) {
   mHeld = true;
+  mPointerId = data.pointerId;
   Point(data.position);
 }
 
 void Joystick::OnDrag(const PointerEventData& data) {
   if (mHeld) {
     Point(data.position);
+  }
+}
+
+void Joystick::Update() {
+  if (mHeld && EventSystem::IsPointerPressing(mPointerId)) {
+    Point(EventSystem::PointerPosition(mPointerId));
   }
 }
 

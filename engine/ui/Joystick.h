@@ -5,6 +5,7 @@
 #include "engine/core/Vector.h"
 #include "engine/ui/UiEvents.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Engine {
@@ -33,12 +34,15 @@ public:
 
 protected:
   void OnDisable() override;
+  // Follows the held pointer every frame, below the drag threshold too.
+  void Update() override;
 
 private:
   void Point(Vector2 screen);
   void PlaceHandle(Vector2 offset);
   Vector2 mDirection;
   bool mHeld = false;
+  int64_t mPointerId = 0; // the pointer holding the stick
 };
 
 } // namespace Engine

@@ -44,4 +44,14 @@ TEST_F(JoystickInput, PointsFromItsCentreTowardsThePointerAtMostOneLong) {
   Mouse({100, 700}, false, true);
   EXPECT_EQ(knob->GetRectTransform()->AnchoredPosition(), (Vector2{0, 0}));
   EXPECT_FALSE(stick->IsHeld());
+
+  // A small move that is not yet a drag still turns it on the next frame.
+  Mouse({400, 700}, true);
+  Mouse({406, 702});
+  EXPECT_EQ(stick->Direction(), (Vector2{0, 0}));
+  scene->BeginFrame();
+  scene->RunStart();
+  scene->RunUpdate();
+  EXPECT_NEAR(stick->Direction().x, 0.06F, 1e-3F);
+  EXPECT_NEAR(stick->Direction().y, -0.02F, 1e-3F);
 }
