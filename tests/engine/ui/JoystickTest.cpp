@@ -46,6 +46,7 @@ TEST_F(JoystickInput, PointsFromItsCentreTowardsThePointerAtMostOneLong) {
   EXPECT_FALSE(stick->IsHeld());
 
   // A small move that is not yet a drag still turns it on the next frame.
+  stick->deadZone = 0.0F;
   Mouse({400, 700}, true);
   Mouse({406, 702});
   EXPECT_EQ(stick->Direction(), (Vector2{0, 0}));
