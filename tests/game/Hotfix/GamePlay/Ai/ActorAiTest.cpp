@@ -110,6 +110,44 @@ TEST_F(ActorAiTest, TheHerosFirstChoiceFollowsItsPriorities) {
   }
 }
 
+TEST_F(ActorAiTest, ContinuousAttackRepeatsAHealOnlyWhileSomeoneIsHurt) {
+  constexpr int32_t cure = 7000; // a SingleRestore skill
+  struct Case {
+    const char* name;
+    bool heroHurt;
+    bool minionHurt;
+    bool expectCast;
+  };
+  const Case cases[] = {
+      {"nobody hurt", false, false, false},
+      {"the hero hurt", true, false, true},
+      {"a minion hurt", false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterPlay();
+    GrasslandWithOneMonster({20, 15}, {18, 15});
+    SetPlayerLevel(20);
+    Minion* minion = Mode().CreateMinion(1001);
+    TheHero().CheckAddMinion(minion);
+    minion->SetGridPosition({17, 15}, true);
+    if (c.heroHurt) {
+      SetProperty(PropertyItemTable::Life, Property(PropertyItemTable::MaxLife) / 2);
+    }
+    if (c.minionHurt) {
+      auto& properties = *minion->fightActorData->propertyComponent;
+      properties.SetBasePropertyValueByType(PropertyItemTable::Life,
+                                            properties.GetPropertyValue(PropertyItemTable::MaxLife) / 2);
+    }
+    Battle().SetContinuousAttack(true);
+    TheHero().lastActionId = cure;
+    Ai().OnAiCheckTask();
+    EXPECT_EQ(Data().actorState == ActorState::Skill, c.expectCast);
+    EXPECT_NE(TheHero().GetTarget(), nullptr) << "the nearest enemy in reach became the target";
+    world->Destroy();
+  }
+}
+
 TEST_F(ActorAiTest, AFarMonsterIsApproachedUntilItComesWithinAttackDistance) {
   EnterPlay();
   Monster* monster = GrasslandWithOneMonster({30, 15}, {14, 15});
