@@ -9,21 +9,21 @@
 #include <string>
 
 // A fresh, empty folder for one test, removed afterwards.
-class TempFolder {
+class NamedTempFolder {
 public:
-  explicit TempFolder(const std::string& tail = "") {
+  explicit NamedTempFolder(const std::string& tail = "") {
     static std::atomic<int> counter{0};
     mPath = std::filesystem::temp_directory_path() /
             ("tarn-core-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + tail);
     std::filesystem::remove_all(mPath);
     std::filesystem::create_directories(mPath);
   }
-  ~TempFolder() {
+  ~NamedTempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(mPath, ignored);
   }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
+  NamedTempFolder(const NamedTempFolder&) = delete;
+  NamedTempFolder& operator=(const NamedTempFolder&) = delete;
 
   const std::filesystem::path& Path() const { return mPath; }
 
