@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiComponents.h"
 #include "game/Package/AssetManager/Tarn.h"
+#include "game/Package/PackageUi/Framework/ModuleViewSlot.h"
 #include "game/Package/PackageUi/Framework/UiConfigManger.h"
 #include "game/Package/PackageUi/Framework/UiFrameworkComponents.h"
 #include "game/Package/PackageUi/Framework/UiView.h"
@@ -283,4 +284,30 @@ TEST_F(GameUiTest, TheNotchLowersTheContentTopOfViewsThatRunTheBaseStep) {
   UiView* player = manager->ShowView(ViewId::PlayerUi);
   ASSERT_NE(player, nullptr);
   EXPECT_FLOAT_EQ(contentTop(player), 0.0F);
+}
+
+TEST_F(GameUiTest, AModuleKeepsItsViewUntilItRemovesIt) {
+  ModuleViewSlot<CountingView> bagSlot(ViewId::BagUi);
+  bool fresh = false;
+  CountingView* bag = bagSlot.Show(&fresh);
+  ASSERT_NE(bag, nullptr);
+  EXPECT_TRUE(fresh);
+  EXPECT_EQ(bagSlot.Show(&fresh), bag);
+  EXPECT_FALSE(fresh);
+  EXPECT_EQ(bag->shows, 1); // a held view is handed back, not shown again
+  bagSlot.Remove();
+  EXPECT_EQ(bagSlot.Get(), nullptr);
+  EXPECT_EQ(bag->removes, 1);
+  // A view of another class than expected is not kept.
+  ModuleViewSlot<PlainView> wrong(ViewId::StoreUi);
+  EXPECT_EQ(wrong.Show(&fresh), nullptr);
+  EXPECT_FALSE(fresh);
+  // A view closed by someone else reads as gone once its object is destroyed.
+  ModuleViewSlot<CountingView> storeSlot(ViewId::StoreUi);
+  CountingView* store = storeSlot.Show();
+  ASSERT_NE(store, nullptr);
+  manager->ClearLayer(UiConfigManger::System);
+  scene->DestroyPending();
+  EXPECT_EQ(storeSlot.Get(), nullptr);
+  EXPECT_NE(storeSlot.Show(), nullptr);
 }
