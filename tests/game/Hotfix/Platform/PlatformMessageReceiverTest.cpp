@@ -1,6 +1,7 @@
 #include "game/Hotfix/Platform/PlatformMessageReceiver.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/loop/MainLoop.h"
 #include "engine/platform/PlatformCallbacks.h"
@@ -26,8 +27,9 @@ protected:
     PlatformMessageSender::Instance().Reset();
     Engine::AndroidBridge::SetBackend(side);
     configHandlersBefore = GameEvent::OnGameConfigLoadedEvent.Count();
-    object = loop.GetScene().CreateGameObject("SdkReceiver");
-    receiver = object->AddComponent<PlatformMessageReceiver>();
+    Engine::GameObject* created = loop.GetScene().CreateGameObject("SdkReceiver");
+    object = created;
+    receiver = created->AddComponent<PlatformMessageReceiver>();
     for (Event* event : AllEvents()) {
       event->Add(Event::Handler::Owned(this, [this, event](const std::string& message) {
         raised.push_back({event, message});
@@ -38,7 +40,9 @@ protected:
     for (Event* event : AllEvents()) {
       event->Remove(Event::Handler::Owned(this, nullptr));
     }
-    Engine::GameObject::Destroy(object);
+    if (Engine::GameObject* alive = object.Get()) {
+      Engine::GameObject::Destroy(alive);
+    }
     loop.StepOneFrame();
     PlatformMessageSender::Instance().Reset();
     Engine::AndroidBridge::SetBackend(nullptr);
@@ -68,8 +72,8 @@ protected:
   Engine::MainLoop loop;
   std::shared_ptr<RecordingAndroidSide> side = std::make_shared<RecordingAndroidSide>();
   size_t configHandlersBefore = 0;
-  Engine::GameObject* object = nullptr;
-  PlatformMessageReceiver* receiver = nullptr;
+  Engine::Handle<Engine::GameObject> object; // the receiver's object; a test may destroy it
+  Engine::Handle<PlatformMessageReceiver> receiver;
   std::vector<Raised> raised;
 };
 
@@ -123,7 +127,7 @@ TEST_F(PlatformMessageReceiverTest, EachAnswerWritesItsLineAndRaisesItsEvent) {
 }
 
 TEST_F(PlatformMessageReceiverTest, TheConfigurationSetsUpTheSenderAndNamesTheReceiver) {
-  EXPECT_EQ(PlatformMessageReceiver::instance.Get(), receiver);
+  EXPECT_EQ(PlatformMessageReceiver::instance.Get(), receiver.Get());
   EXPECT_EQ(GameEvent::OnGameConfigLoadedEvent.Count(), configHandlersBefore + 1);
 
   GameConfigData config;
@@ -146,8 +150,9 @@ TEST_F(PlatformMessageReceiverTest, WithoutTheSdkTheConfigurationSendsNothing) {
 }
 
 TEST_F(PlatformMessageReceiverTest, ADestroyedReceiverTakesNoMoreCallsOrConfiguration) {
-  Engine::GameObject::Destroy(object);
+  Engine::GameObject::Destroy(object.Get());
   loop.StepOneFrame();
+  EXPECT_EQ(receiver.Get(), nullptr);
   EXPECT_EQ(PlatformMessageReceiver::instance.Get(), nullptr);
   EXPECT_EQ(GameEvent::OnGameConfigLoadedEvent.Count(), configHandlersBefore);
 
