@@ -124,6 +124,12 @@ TEST_F(Events, DraggingAScrollAreaMovesItsContentAndCancelsTheButtonBelow) {
   EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.0F, 1e-4F);
   scroll->SetVerticalNormalizedPosition(1.0F);
   EXPECT_NEAR(content->GetRectTransform()->AnchoredPosition().y, 0.0F, 0.01F);
+
+  // The wheel turned towards the user shows what lies below, by the sensitivity per step.
+  EventSystem::ProcessPointer(-1, onButton, false, false, -2.0F);
+  EXPECT_NEAR(content->GetRectTransform()->AnchoredPosition().y, 60.0F, 0.01F);
+  EventSystem::ProcessPointer(-1, {100, 100}, false, false, -2.0F); // not over the area: nothing
+  EXPECT_NEAR(content->GetRectTransform()->AnchoredPosition().y, 60.0F, 0.01F);
 }
 
 TEST_F(Events, TogglesFlipAndSlidersFollowThePointer) {

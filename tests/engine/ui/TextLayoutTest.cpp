@@ -2,6 +2,7 @@
 
 #include "UiTestScene.h"
 #include "engine/render/Font.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Text.h"
 
 using namespace Engine;
@@ -97,4 +98,23 @@ TEST_F(TextPreferredSize, PreferredWidthIsUnwrappedAndHeightFollowsTheRectangleW
   EXPECT_FLOAT_EQ(text->PreferredHeight(), static_cast<float>(font.LineHeight() * 2 + font.Height()));
   text->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
   EXPECT_FLOAT_EQ(text->PreferredHeight(), static_cast<float>(font.Height()));
+}
+
+TEST_F(TextPreferredSize, AFitterSizesItsElementToTheTextAlongTheAxesAskedFor) {
+  GameObject* object = AddElement(canvasObject, "Message", {0, 1}, {0, 1}, {0, 1}, {120, 10});
+  auto* text = object->AddComponent<Text>();
+  text->SetFontSize(20);
+  text->SetText("获得金币一百枚，经验五十点");
+  auto* fitter = object->AddComponent<ContentSizeFitter>();
+  fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  fitter->SetLayoutHorizontal(); // unconstrained: the width stays
+  fitter->SetLayoutVertical();
+  EXPECT_FLOAT_EQ(object->GetRectTransform()->Size().x, 120.0F);
+  EXPECT_FLOAT_EQ(object->GetRectTransform()->Size().y, text->PreferredHeight());
+  EXPECT_GT(text->PreferredHeight(), static_cast<float>(Graphics::GetFont(20).Height())); // it wrapped
+  fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+  fitter->SetLayoutHorizontal();
+  fitter->SetLayoutVertical();
+  EXPECT_FLOAT_EQ(object->GetRectTransform()->Size().x, text->PreferredWidth());
+  EXPECT_FLOAT_EQ(object->GetRectTransform()->Size().y, static_cast<float>(Graphics::GetFont(20).Height()));
 }
