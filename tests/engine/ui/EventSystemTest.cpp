@@ -1,4 +1,5 @@
 #include "UiTestScene.h"
+#include "engine/core/Time.h"
 #include "engine/loop/MainLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -130,6 +131,50 @@ TEST_F(Events, DraggingAScrollAreaMovesItsContentAndCancelsTheButtonBelow) {
   EXPECT_NEAR(content->GetRectTransform()->AnchoredPosition().y, 60.0F, 0.01F);
   EventSystem::ProcessPointer(-1, {100, 100}, false, false, -2.0F); // not over the area: nothing
   EXPECT_NEAR(content->GetRectTransform()->AnchoredPosition().y, 60.0F, 0.01F);
+}
+
+TEST_F(Events, AFlungScrollAreaGlidesOnSlowsDownAndStopsAtTheEnd) {
+  Time::UseVirtualClock(true);
+  GameObject* view = AddBox(canvasObject, "View", {400, 400});
+  GameObject* content = AddElement(view, "Content", {0, 1}, {1, 1}, {0.5F, 1}, {0, 3000});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->content = content;
+  scroll->horizontal = false;
+  RectTransform* rect = content->GetRectTransform();
+  auto frame = [&](Vector2 mouse, bool press = false, bool release = false) {
+    Time::BeginFrame(1.0 / 60.0);
+    Mouse(mouse, press, release);
+    scene->BeginFrame();
+    scene->RunStart();
+    scene->RunUpdate();
+    scene->RunLateUpdate();
+  };
+  // A quick upward flick of 30 pixels a frame.
+  frame({960, 700}, true);
+  for (int i = 1; i <= 6; ++i) {
+    frame({960, 700 - 30.0F * static_cast<float>(i)});
+  }
+  frame({960, 520}, false, true);
+  const float released = rect->AnchoredPosition().y;
+  EXPECT_GE(released, 180.0F); // the dragged distance, and the first glide of the release frame
+  frame({960, 520});
+  const float firstGlide = rect->AnchoredPosition().y - released;
+  EXPECT_GT(firstGlide, 5.0F); // it goes on after the release
+  float previousStep = firstGlide;
+  float at = rect->AnchoredPosition().y;
+  for (int i = 0; i < 30; ++i) {
+    frame({960, 520});
+    const float step = rect->AnchoredPosition().y - at;
+    EXPECT_LE(step, previousStep + 1e-3F); // and slows down
+    previousStep = step;
+    at = rect->AnchoredPosition().y;
+  }
+  // Given enough time it comes to rest, never past the end of the content.
+  for (int i = 0; i < 600; ++i) {
+    frame({960, 520});
+  }
+  EXPECT_FLOAT_EQ(scroll->Velocity().y, 0.0F);
+  EXPECT_LE(rect->AnchoredPosition().y, 2600.0F);
 }
 
 TEST_F(Events, TogglesFlipAndSlidersFollowThePointer) {
