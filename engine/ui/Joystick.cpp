@@ -9,9 +9,15 @@
 
 namespace Engine {
 
+RectTransform* Joystick::BaseRect() {
+  GameObject* base = background.Get();
+  return base != nullptr && base->GetRectTransform() != nullptr ? base->GetRectTransform()
+                                                                : gameObject().GetRectTransform();
+}
+
 void Joystick::Point(Vector2 screen) {
   Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
-  RectTransform* rect = gameObject().GetRectTransform();
+  RectTransform* rect = BaseRect();
   if (canvas == nullptr || rect == nullptr) {
     return;
   }
@@ -39,6 +45,19 @@ void Joystick::PlaceHandle(Vector2 offset) {
 void Joystick::OnPointerDown(const PointerEventData& data) {
   mHeld = true;
   mPointerId = data.pointerId;
+  GameObject* base = background.Get();
+  Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+  if (joystickType == JoystickType::Floating && base != nullptr && base->GetRectTransform() != nullptr &&
+      canvas != nullptr && gameObject().GetRectTransform() != nullptr) {
+    // The base's centre goes under the press: its position moves by the press's offset from it.
+    RectTransform& baseRect = *base->GetRectTransform();
+    if (!mMoved) {
+      mBackgroundHome = baseRect.AnchoredPosition();
+      mMoved = true;
+    }
+    const Vector2 offset = canvas->ScreenToLocal(baseRect, data.position) - baseRect.GetRect().Center();
+    baseRect.SetAnchoredPosition(baseRect.AnchoredPosition() + offset);
+  }
   Point(data.position);
 }
 
@@ -58,12 +77,15 @@ void Joystick::OnPointerUp(const PointerEventData& /*data*/) {
   mHeld = false;
   mDirection = {};
   PlaceHandle({});
+  GameObject* base = background.Get();
+  if (mMoved && base != nullptr && base->GetRectTransform() != nullptr) {
+    base->GetRectTransform()->SetAnchoredPosition(mBackgroundHome);
+  }
+  mMoved = false;
 }
 
 void Joystick::OnDisable() {
-  mHeld = false;
-  mDirection = {};
-  PlaceHandle({});
+  OnPointerUp({});
 }
 
 } // namespace Engine

@@ -56,3 +56,27 @@ TEST_F(JoystickInput, PointsFromItsCentreTowardsThePointerAtMostOneLong) {
   EXPECT_NEAR(stick->Direction().x, 0.06F, 1e-3F);
   EXPECT_NEAR(stick->Direction().y, -0.02F, 1e-3F);
 }
+
+TEST_F(JoystickInput, AFloatingStickPutsItsBaseUnderThePressAndBackWhenLetGo) {
+  // A touch area over the left half of the screen, its base ring resting near the lower left.
+  GameObject* area = AddElement(canvasObject, "Area", {0, 0}, {0.5F, 1}, {0.5F, 0.5F}, {0, 0});
+  area->AddComponent<Image>()->color = Color::Clear();
+  GameObject* ring = AddElement(area, "Ring", {0, 0}, {0, 0}, {0.5F, 0.5F}, {200, 200}, {250, 250});
+  GameObject* knob = AddBox(ring, "Knob", {60, 60});
+  auto* stick = area->AddComponent<Joystick>();
+  stick->joystickType = Joystick::JoystickType::Floating;
+  stick->background = ring;
+  stick->handle = knob;
+  // Pressing at (600, 300) moves the ring there: the stick reads zero until the thumb moves.
+  Mouse({600, 300}, true);
+  EXPECT_EQ(stick->Direction(), (Vector2{0, 0}));
+  const Rect ringOnScreen = canvas->ScreenRectOf(*ring->GetRectTransform());
+  EXPECT_NEAR(ringOnScreen.x + ringOnScreen.width / 2, 600.0F, 0.01F);
+  EXPECT_NEAR(ringOnScreen.y + ringOnScreen.height / 2, 300.0F, 0.01F);
+  Mouse({600, 220});
+  EXPECT_NEAR(stick->Direction().y, 0.8F, 1e-3F);
+  EXPECT_NEAR(stick->Direction().x, 0.0F, 1e-3F);
+  Mouse({600, 220}, false, true);
+  EXPECT_EQ(ring->GetRectTransform()->AnchoredPosition(), (Vector2{250, 250}));
+  EXPECT_EQ(stick->Direction(), (Vector2{0, 0}));
+}
