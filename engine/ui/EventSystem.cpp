@@ -15,17 +15,8 @@ Handle<GameObject>& Selected() {
   return selected;
 }
 
-// Calls `send` on every enabled handler of kind T on the object.
-template <class T, class Send> void SendTo(GameObject* object, Send send) {
-  if (object == nullptr || object->IsDestroying()) {
-    return;
-  }
-  for (T* handler : object->GetComponents<T>()) {
-    const auto* component = dynamic_cast<const Component*>(handler);
-    if (component == nullptr || component->IsActiveAndEnabled()) {
-      send(*handler);
-    }
-  }
+template <class T, class F> void SendTo(GameObject* object, F send) {
+  EventSystem::Send<T>(object, send);
 }
 
 std::vector<GameObject*> Chain(GameObject* object) {

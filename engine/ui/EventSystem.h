@@ -40,6 +40,9 @@ public:
 
   // The first object from `object` up through its parents that has a component of kind T.
   template <class T> static GameObject* FindHandler(GameObject* object);
+  // Calls `send(handler)` on every enabled component of kind T on the object (one control passing
+  // its events on to another: `Send<IPointerDownHandler>(target, [&](auto& h) { h.OnPointerDown(data); })`).
+  template <class T, class F> static void Send(GameObject* object, F send);
 
 private:
   struct Pointer {
@@ -64,6 +67,18 @@ template <class T> GameObject* EventSystem::FindHandler(GameObject* object) {
     }
   }
   return nullptr;
+}
+
+template <class T, class F> void EventSystem::Send(GameObject* object, F send) {
+  if (object == nullptr || object->IsDestroying()) {
+    return;
+  }
+  for (T* handler : object->GetComponents<T>()) {
+    const auto* component = dynamic_cast<const Component*>(handler);
+    if (component == nullptr || component->IsActiveAndEnabled()) {
+      send(*handler);
+    }
+  }
 }
 
 } // namespace Engine

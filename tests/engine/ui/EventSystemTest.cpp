@@ -240,3 +240,16 @@ TEST(UiLoop, TapsThatBeginOverTheInterfaceSaySo) {
   Input::Reset();
   EventSystem::Reset();
 }
+
+TEST_F(Events, OneControlCanPassAnEventToTheEnabledHandlersOfAnother) {
+  GameObject* target = AddBox(canvasObject, "Target", {100, 100});
+  auto* first = target->AddComponent<EventLog>();
+  auto* second = target->AddComponent<EventLog>();
+  second->SetEnabled(false);
+  PointerEventData data;
+  EventSystem::Send<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  EventSystem::Send<IPointerDownHandler>(nullptr, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  EXPECT_EQ(first->events, (std::vector<std::string>{"down"}));
+  EXPECT_TRUE(second->events.empty());
+  EXPECT_EQ(EventSystem::FindHandler<IPointerDownHandler>(target->CreateChild("Child")), target);
+}
