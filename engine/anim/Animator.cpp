@@ -85,13 +85,11 @@ bool Animator::Play(const std::string& stateName) {
     renderer->SetFlipX(it->second.flipX);
   ShowFrame();
   ApplyKeys();
-  auto listeners = mListeners;
-  for (const auto& listener : listeners) {
+  ForEachListener([&](const Listener& listener) {
     if (listener.onState)
       listener.onState(stateName);
-    if (mPlayCount != play)
-      break; // a listener moved on to another state
-  }
+    return mPlayCount == play; // false: a listener moved on to another state
+  });
   return true;
 }
 
@@ -118,28 +116,52 @@ SpriteRenderer* Animator::Renderer() const {
 }
 
 Animator::ListenerId Animator::AddEventListener(EventListener listener) {
-  mListeners.push_back({mNextListener, std::move(listener), nullptr, nullptr});
+  mListeners.push_back(
+      std::make_shared<Listener>(Listener{mNextListener, std::move(listener), nullptr, nullptr}));
   return mNextListener++;
 }
 
 Animator::ListenerId Animator::AddStateListener(StateListener listener) {
-  mListeners.push_back({mNextListener, nullptr, std::move(listener), nullptr});
+  mListeners.push_back(
+      std::make_shared<Listener>(Listener{mNextListener, nullptr, std::move(listener), nullptr}));
   return mNextListener++;
 }
 
 Animator::ListenerId Animator::AddAlphaListener(AlphaListener listener) {
-  mListeners.push_back({mNextListener, nullptr, nullptr, std::move(listener)});
+  mListeners.push_back(
+      std::make_shared<Listener>(Listener{mNextListener, nullptr, nullptr, std::move(listener)}));
   return mNextListener++;
 }
 
 void Animator::RemoveListener(ListenerId id) {
-  mListeners.erase(
-      std::remove_if(mListeners.begin(), mListeners.end(), [id](const Listener& l) { return l.id == id; }),
-      mListeners.end());
+  std::erase_if(mListeners, [id](const std::shared_ptr<Listener>& listener) {
+    if (listener->id != id)
+      return false;
+    listener->removed = true;
+    return true;
+  });
 }
 
 void Animator::RemoveAllListeners() {
+  for (const auto& listener : mListeners)
+    listener->removed = true;
   mListeners.clear();
+}
+
+template <class Call> void Animator::ForEachListener(Call&& call) {
+  // The snapshot holds the listeners alive while they run, so one may remove itself; its
+  // storage is kept between walks, so steady play allocates nothing. A nested walk finds the
+  // member empty and makes its own.
+  std::vector<std::shared_ptr<Listener>> snapshot = std::move(mListenerSnapshot);
+  snapshot.assign(mListeners.begin(), mListeners.end());
+  for (const auto& listener : snapshot) {
+    if (listener->removed)
+      continue;
+    if (!call(*listener))
+      break;
+  }
+  snapshot.clear();
+  mListenerSnapshot = std::move(snapshot);
 }
 
 void Animator::OnEnable() {
@@ -175,14 +197,12 @@ void Animator::ShowFrame() {
 }
 
 void Animator::Emit(const AnimationEvent& event) {
-  auto listeners = mListeners; // listeners may add or remove listeners
   const uint64_t play = mPlayCount;
-  for (const auto& listener : listeners) {
+  ForEachListener([&](const Listener& listener) {
     if (listener.onEvent)
       listener.onEvent(event.channel, event.parameter);
-    if (mPlayCount != play)
-      return;
-  }
+    return mPlayCount == play;
+  });
 }
 
 void Animator::ApplyKeys() {
@@ -209,10 +229,11 @@ void Animator::ApplyKeys() {
   transform().SetLocalScale(mBaseScale * pose.scale);
   if (SpriteRenderer* renderer = Renderer())
     renderer->SetAlpha(pose.alpha);
-  auto listeners = mListeners;
-  for (const auto& listener : listeners)
+  ForEachListener([&](const Listener& listener) {
     if (listener.onAlpha)
       listener.onAlpha(pose.alpha);
+    return true;
+  });
 }
 
 bool Animator::FireEvents(const AnimationClip& clip, float from, float to, bool includeStart) {

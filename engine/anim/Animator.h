@@ -84,6 +84,7 @@ private:
     EventListener onEvent;
     StateListener onState;
     AlphaListener onAlpha;
+    bool removed = false; // taken out while a walk over the listeners was running
   };
 
   void ShowFrame();
@@ -93,6 +94,9 @@ private:
   // Returns false when a listener started another play (the rest of this step is dropped).
   bool FireEvents(const AnimationClip& clip, float from, float to, bool includeStart);
   void Emit(const AnimationEvent& event);
+  // Calls `call` on the listeners present now, until it returns false. Listeners added
+  // meanwhile wait for the next walk; removed ones are not called.
+  template <class Call> void ForEachListener(Call&& call);
 
   std::map<std::string, std::shared_ptr<AnimationClip>> mClips;
   std::map<std::string, State> mStates;
@@ -112,7 +116,8 @@ private:
   Handle<SpriteRenderer> mRenderer;
   bool mRendererSet = false;                                    // SetRenderer was called
   std::map<std::string, std::shared_ptr<SpriteAtlas>> mAtlases; // loaded clip atlases by path
-  std::vector<Listener> mListeners;
+  std::vector<std::shared_ptr<Listener>> mListeners;
+  std::vector<std::shared_ptr<Listener>> mListenerSnapshot; // reused storage of ForEachListener
   ListenerId mNextListener = 1;
 };
 

@@ -192,7 +192,10 @@ void MainLoop::TickClock() {
 
 void MainLoop::RunHooks(Phase phase) {
   // A snapshot: hooks added meanwhile wait for the next frame, removed ones are skipped.
-  std::vector<std::shared_ptr<Hook>> hooks;
+  // Its storage is kept between phases, so a steady frame allocates nothing; a nested
+  // call finds the member empty and makes its own.
+  std::vector<std::shared_ptr<Hook>> hooks = std::move(mHookSnapshot);
+  hooks.clear();
   for (const auto& hook : mHooks) {
     if (hook->phase == phase) {
       hooks.push_back(hook);
@@ -208,6 +211,8 @@ void MainLoop::RunHooks(Phase phase) {
       Log::ErrorF("A {} hook of the main loop failed: {}", PhaseName(phase), e.what());
     }
   }
+  hooks.clear();
+  mHookSnapshot = std::move(hooks);
 }
 
 void MainLoop::RunEndOfFrameCallbacks() {

@@ -101,7 +101,8 @@ private:
   double mFixedStep;
   uint64_t mId;
   HookId mNextHookId = 1;
-  std::vector<std::shared_ptr<Hook>> mHooks; // sorted by phase, then order, then id
+  std::vector<std::shared_ptr<Hook>> mHooks;        // sorted by phase, then order, then id
+  std::vector<std::shared_ptr<Hook>> mHookSnapshot; // reused storage of RunHooks' snapshot
   std::vector<std::function<void()>> mEndOfFrame;
   std::vector<RunningRoutine> mRoutines; // in the order they were started
   RoutineId mNextRoutineId = 1;

@@ -93,10 +93,6 @@ protected:
                   {{10, 1e9F}, {50, 5}, {60, 1}, {90, 90}, {100, 100}, {110, 110}, {120, 100}, {140, 0.01F}});
     hero->SetTargetActor(monster);
     monster->SetTargetActor(hero);
-    // The fighters go without their models here: the engine's animator copies its listener list for
-    // every clip event it sends, which would be counted against the blows.
-    hero->modelComponent->DestroyModel();
-    monster->modelComponent->DestroyModel();
     EffectTextComponent::SetPresenter(&presenter);
     GamePlayPresentation::SetSoundPlayer([this](std::string_view) { ++sounds; });
     GamePlayPresentation::SetEffectPlayer([this](std::string_view, const Engine::Vector3&) { ++bursts; });
@@ -139,8 +135,9 @@ TEST_F(BlowAllocationTest, SteadyStateBlowsAllocateNothing) {
   gCounting = false;
   const long withBlows = gAllocations.load();
 
-  // The main loop's own per-frame work is the reference; the blows must add nothing to it.
-  EXPECT_LE(withBlows, framesOnly) << "frames alone: " << framesOnly << ", with 10,000 blows: " << withBlows;
+  // Neither the frames nor the blows, with their models, bullets and floating texts, allocate.
+  EXPECT_EQ(framesOnly, 0) << "frames alone allocated " << framesOnly << " times";
+  EXPECT_EQ(withBlows, 0) << "10,000 blows allocated " << withBlows << " times";
   RecordProperty("FrameAllocations", std::to_string(framesOnly));
   // The blows really happened.
   EXPECT_LT(hero->GetPropertyValue(P::Life), heroLife);
