@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
@@ -33,15 +35,27 @@ void Text::Draw(const UiDrawContext& context, const Rect& r) {
   const float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? r.width + 0.5F : 0.0F;
   const TextLayoutResult layout = TextLayout::Layout(mText, font, color, richText, wrap, lineSpacing);
   float top = r.y + (r.height - layout.height) * VerticalFactor(alignment);
+  static DrawList laidOut; // reused from text to text
+  laidOut.Clear();
   for (const TextLine& line : layout.lines) {
     const float left = r.x + (r.width - line.width) * HorizontalFactor(alignment);
     for (const TextRun& run : line.runs) {
       Color runColor = run.color;
       runColor.a = run.color == color ? color.a : run.color.a * color.a;
-      Graphics::DrawText(run.text, {std::round(left + run.x), std::round(top)}, pixelSize, runColor,
-                         context.layer, context.order);
+      font.AddText(laidOut, Graphics::Backend(), run.text, {std::round(left + run.x), std::round(top)},
+                   runColor, context.layer, context.order);
     }
     top += layout.lineHeight;
+  }
+  std::vector<DrawItem> glyphs(laidOut.Items().begin(), laidOut.Items().end());
+  for (ITextGlyphModifier* modifier : gameObject().GetComponents<ITextGlyphModifier>()) {
+    const auto* component = dynamic_cast<const Component*>(modifier);
+    if (component == nullptr || component->IsActiveAndEnabled()) {
+      modifier->ModifyGlyphs(glyphs);
+    }
+  }
+  for (DrawItem& glyph : glyphs) {
+    Graphics::AddScreenItem(std::move(glyph));
   }
 }
 

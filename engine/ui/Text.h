@@ -5,8 +5,19 @@
 #include "engine/ui/TextLayout.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
+
+struct DrawItem;
+
+// A component beside a text that changes its glyph quads before they are drawn (a gradient, a
+// shadow): it may recolour, move, add or drop quads. Quads come in layout order, in screen pixels.
+class ITextGlyphModifier {
+public:
+  virtual ~ITextGlyphModifier() = default;
+  virtual void ModifyGlyphs(std::vector<DrawItem>& glyphs) = 0;
+};
 
 // UTF-8 text (Chinese included) in the element's rectangle, through the game's font: wrapped
 // to the rectangle's width or running past it, aligned by the anchor, with colour tags when

@@ -1,9 +1,12 @@
 #include "engine/ui/TextLayout.h"
 
+#include "PixelProbe.h"
 #include "UiTestScene.h"
 #include "engine/render/Font.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 using namespace Engine;
 
@@ -117,4 +120,67 @@ TEST_F(TextPreferredSize, AFitterSizesItsElementToTheTextAlongTheAxesAskedFor) {
   fitter->SetLayoutVertical();
   EXPECT_FLOAT_EQ(object->GetRectTransform()->Size().x, text->PreferredWidth());
   EXPECT_FLOAT_EQ(object->GetRectTransform()->Size().y, static_cast<float>(Graphics::GetFont(20).Height()));
+}
+
+namespace {
+
+// Paints the upper half of every glyph quad one colour and adds a lower half in another.
+class TwoToneGlyphs : public Component, public ITextGlyphModifier {
+public:
+  size_t seen = 0;
+  void ModifyGlyphs(std::vector<DrawItem>& glyphs) override {
+    seen = glyphs.size();
+    std::vector<DrawItem> lower;
+    for (DrawItem& glyph : glyphs) {
+      DrawItem bottom = glyph;
+      glyph.srcH /= 2;
+      glyph.dstH /= 2;
+      glyph.r = 255, glyph.g = 0, glyph.b = 0;
+      bottom.srcY += glyph.srcH;
+      bottom.srcH -= glyph.srcH;
+      bottom.dstY += glyph.dstH;
+      bottom.dstH -= glyph.dstH;
+      bottom.r = 0, bottom.g = 255, bottom.b = 0;
+      lower.push_back(bottom);
+    }
+    glyphs.insert(glyphs.end(), lower.begin(), lower.end());
+  }
+};
+
+} // namespace
+
+TEST_F(TextPreferredSize, GlyphModifiersChangeTheQuadsBeforeTheyAreDrawn) {
+  OffscreenTarget target(200, 100);
+  ASSERT_NE(target.Backend(), nullptr);
+  Graphics::SetBackend(target.Backend());
+  Canvas::SetScreenSizeOverride(std::nullopt);
+  scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+  GameObject* object = AddElement(canvasObject, "Title", {0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0});
+  auto* text = object->AddComponent<Text>();
+  text->SetFontSize(60);
+  text->alignment = TextAnchor::MiddleCenter;
+  text->SetText("王 王");
+  auto* modifier = object->AddComponent<TwoToneGlyphs>();
+  UiSystem::DrawCanvases();
+  Graphics::RenderFrame();
+  EXPECT_EQ(modifier->seen, 2U); // the space has no quad
+  int reds = 0;
+  int greens = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const auto p = UiTest::PixelAt(target.Surface(), x, y);
+      // Red ink only above green ink.
+      if (p[0] > 128 && p[1] < 64) {
+        ++reds;
+        EXPECT_LT(y, 55);
+      }
+      if (p[1] > 128 && p[0] < 64) {
+        ++greens;
+        EXPECT_GT(y, 45);
+      }
+    }
+  }
+  EXPECT_GT(reds, 50);
+  EXPECT_GT(greens, 50);
+  Graphics::SetBackend(nullptr);
 }
