@@ -13,6 +13,7 @@
 #include "engine/ui/WorldText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -35,8 +36,53 @@ bool Inside(const Rect& rect, Vector2 point) {
          point.y < rect.y + rect.height;
 }
 
-void Visit(Canvas& canvas, GameObject& object, bool isCanvasObject, std::optional<Rect> clip,
-           std::vector<UiGraphicEntry>& out) {
+// Where an object's rectangle lies, carried down the tree so each element is placed from its
+// parent in a few steps instead of walking its parents again.
+struct Frame {
+  Rect rect;      // the object's own rectangle, local units, pivot at the origin
+  Vector2 origin; // where its local origin lies in canvas space
+  Vector2 scale;  // canvas units per local unit
+  bool exact;     // no rotation on the way: the sums hold; otherwise each element asks the canvas
+};
+
+struct ScreenMap {
+  Rect rootRect;
+  float scaleFactor = 1.0F;
+  float screenHeight = 0.0F;
+  Rect ToScreen(const Frame& f) const {
+    const float x0 = f.origin.x + f.scale.x * f.rect.x;
+    const float x1 = f.origin.x + f.scale.x * (f.rect.x + f.rect.width);
+    const float y0 = f.origin.y + f.scale.y * f.rect.y;
+    const float y1 = f.origin.y + f.scale.y * (f.rect.y + f.rect.height);
+    const float left = (std::min(x0, x1) - rootRect.x) * scaleFactor;
+    const float top = screenHeight - (std::max(y0, y1) - rootRect.y) * scaleFactor;
+    return {left, top, std::abs(x1 - x0) * scaleFactor, std::abs(y1 - y0) * scaleFactor};
+  }
+};
+
+// The child's frame from its parent's, by the rect transform's own rules (see RectTransform).
+Frame ChildFrame(const Frame& parent, const GameObject& child) {
+  const Transform& transform = child.transform();
+  Frame frame;
+  Vector2 local;
+  if (const RectTransform* rect = child.GetRectTransform()) {
+    const Vector2 span = rect->AnchorMax() - rect->AnchorMin();
+    const Vector2 size = Vector2::Scale(span, parent.rect.Size()) + rect->SizeDelta();
+    frame.rect = {-rect->Pivot().x * size.x, -rect->Pivot().y * size.y, size.x, size.y};
+    const Vector2 anchor = rect->AnchorMin() + Vector2::Scale(span, rect->Pivot());
+    local = parent.rect.Min() + Vector2::Scale(anchor, parent.rect.Size()) + rect->AnchoredPosition();
+  } else {
+    frame.rect = {};
+    local = transform.LocalPosition().XY();
+  }
+  frame.origin = parent.origin + Vector2::Scale(parent.scale, local);
+  frame.scale = Vector2::Scale(parent.scale, transform.LocalScale().XY());
+  frame.exact = parent.exact && transform.LocalRotation() == 0.0F;
+  return frame;
+}
+
+void Visit(Canvas& canvas, const ScreenMap& map, GameObject& object, const Frame& frame, bool isCanvasObject,
+           std::optional<Rect> clip, std::vector<UiGraphicEntry>& out) {
   if (!object.ActiveSelf() || object.IsDestroying()) {
     return;
   }
@@ -49,7 +95,7 @@ void Visit(Canvas& canvas, GameObject& object, bool isCanvasObject, std::optiona
   const bool masking = mask != nullptr && mask->IsActiveAndEnabled();
   RectTransform* rect = object.GetRectTransform();
   if (rect != nullptr) {
-    const Rect screen = canvas.ScreenRectOf(*rect);
+    const Rect screen = frame.exact ? map.ToScreen(frame) : canvas.ScreenRectOf(*rect);
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
       if (!graphic->IsActiveAndEnabled() || (masking && !mask->showMaskGraphic)) {
         continue;
@@ -61,7 +107,8 @@ void Visit(Canvas& canvas, GameObject& object, bool isCanvasObject, std::optiona
     }
   }
   for (size_t i = 0; i < object.ChildCount(); ++i) {
-    Visit(canvas, *object.GetChild(i), false, clip, out);
+    GameObject& child = *object.GetChild(i);
+    Visit(canvas, map, child, ChildFrame(frame, child), false, clip, out);
   }
 }
 
@@ -88,7 +135,28 @@ void UiSystem::Collect(Canvas& canvas, std::vector<UiGraphicEntry>& out) {
   if (!canvas.IsActiveAndEnabled()) {
     return;
   }
-  Visit(canvas, canvas.gameObject(), true, std::nullopt, out);
+  Canvas& root = canvas.RootCanvas();
+  RectTransform* rootRect = root.gameObject().GetRectTransform();
+  RectTransform* ownRect = canvas.gameObject().GetRectTransform();
+  if (rootRect == nullptr || ownRect == nullptr) {
+    return;
+  }
+  ScreenMap map;
+  map.rootRect = rootRect->GetRect();
+  map.scaleFactor = canvas.ScaleFactor();
+  map.screenHeight = Canvas::ScreenSize().y;
+  // The canvas's own frame in the root's space (itself for a root canvas).
+  const Transform& rootTransform = root.transform();
+  const Transform& own = canvas.transform();
+  Frame frame;
+  frame.rect = ownRect->GetRect();
+  frame.origin = rootTransform.InverseTransformPoint(own.Position()).XY();
+  const Vector3 rootScale = rootTransform.LossyScale();
+  const Vector3 ownScale = own.LossyScale();
+  frame.scale = {rootScale.x != 0.0F ? ownScale.x / rootScale.x : 0.0F,
+                 rootScale.y != 0.0F ? ownScale.y / rootScale.y : 0.0F};
+  frame.exact = own.Rotation() == rootTransform.Rotation();
+  Visit(canvas, map, canvas.gameObject(), frame, true, std::nullopt, out);
 }
 
 void UiSystem::DrawCanvases() {

@@ -1,4 +1,5 @@
 #include "UiTestScene.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cmath>
 
@@ -86,6 +87,19 @@ TEST_F(Layout, NestedElementsFollowTheirParentsRectangle) {
   panel->GetRectTransform()->SetAnchoredPosition({100, 0});
   panel->transform().SetLocalScale({0.5F, 0.5F, 1});
   ExpectRect(canvas->ScreenRectOf(*bar->GetRectTransform()), {1060, 655, 480, 25}, "scaled bar");
+  // The drawing and pointer passes place elements the same way, down the tree.
+  bar->AddComponent<Image>();
+  std::vector<UiGraphicEntry> entries;
+  UiSystem::Collect(*canvas, entries);
+  ASSERT_EQ(entries.size(), 1U);
+  ExpectRect(entries[0].screenRect, {1060, 655, 480, 25}, "collected bar");
+  // A turned panel takes the slower, general way, and still bounds its corners.
+  panel->transform().SetLocalRotation(90.0F);
+  entries.clear();
+  UiSystem::Collect(*canvas, entries);
+  ExpectRect(entries[0].screenRect, canvas->ScreenRectOf(*bar->GetRectTransform()), "turned bar");
+  EXPECT_NEAR(entries[0].screenRect.width, 25.0F, 0.05F);
+  panel->transform().SetLocalRotation(0.0F);
   // Screen points map back into the element's own space (pivot at the origin, y up).
   const Vector2 local = canvas->ScreenToLocal(*panel->GetRectTransform(), {1300, 540});
   EXPECT_NEAR(local.x, 0.0F, 0.01F);
