@@ -18,6 +18,7 @@
 #include "game/Hotfix/Core/GameSound/Bridge/GameSoundPresenter.h"
 #include "game/Hotfix/Core/SceneSwitch/SceneSwitcher.h"
 #include "game/Hotfix/GameDocument/GameDocumentLoader.h"
+#include "game/Hotfix/GamePlay/Effect/EffectManager.h"
 #include "game/Hotfix/GamePlay/Scene/GameWorld.h"
 #include "game/Hotfix/GamePlay/Scene/WorldComponentTypes.h"
 #include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
@@ -115,6 +116,8 @@ void GameRunner::BuildWorld(Engine::MainLoop& loop) {
   Engine::Camera* camera = cameraObject->AddComponent<Engine::Camera>();
   CameraController* controller = cameraObject->AddComponent<CameraController>();
   loop.GetScene().CreateGameObject("SceneSwitcher")->AddComponent<SceneSwitcher>();
+  // The fighters' cast, hit and burst effects.
+  loop.GetScene().CreateGameObject("EffectManager")->AddComponent<EffectManager>();
   GameWorld* world = loop.GetScene().CreateGameObject("GameWorld")->AddComponent<GameWorld>();
   world->sceneCamera = camera;
   world->cameraController = controller;
