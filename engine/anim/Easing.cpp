@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace Engine {
 
 namespace {
-
-constexpr float Pi = 3.14159265358979323846F;
 
 float BounceOut(float t) {
   constexpr float n = 7.5625F, d = 2.75F;
@@ -61,7 +60,8 @@ constexpr Named Names[] = {
 
 float Ease(EaseType type, float t) {
   t = std::clamp(t, 0.0F, 1.0F);
-  constexpr float c1 = 1.70158F, c2 = c1 * 1.525F, c3 = c1 + 1, c4 = 2 * Pi / 3, c5 = 2 * Pi / 4.5F;
+  constexpr float c1 = 1.70158F, c2 = c1 * 1.525F, c3 = c1 + 1, c4 = 2 * std::numbers::pi_v<float> / 3,
+                  c5 = 2 * std::numbers::pi_v<float> / 4.5F;
   switch (type) {
   case EaseType::Linear: return t;
   case EaseType::EaseInQuad: return t * t;
@@ -70,9 +70,9 @@ float Ease(EaseType type, float t) {
   case EaseType::EaseInCubic: return t * t * t;
   case EaseType::EaseOutCubic: return 1 - std::pow(1 - t, 3.0F);
   case EaseType::EaseInOutCubic: return t < 0.5F ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0F) / 2;
-  case EaseType::EaseInSine: return 1 - std::cos(t * Pi / 2);
-  case EaseType::EaseOutSine: return std::sin(t * Pi / 2);
-  case EaseType::EaseInOutSine: return -(std::cos(Pi * t) - 1) / 2;
+  case EaseType::EaseInSine: return 1 - std::cos(t * std::numbers::pi_v<float> / 2);
+  case EaseType::EaseOutSine: return std::sin(t * std::numbers::pi_v<float> / 2);
+  case EaseType::EaseInOutSine: return -(std::cos(std::numbers::pi_v<float> * t) - 1) / 2;
   case EaseType::EaseInExpo: return t == 0 ? 0 : std::pow(2.0F, 10 * t - 10);
   case EaseType::EaseOutExpo: return t == 1 ? 1 : 1 - std::pow(2.0F, -10 * t);
   case EaseType::EaseInOutExpo:

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Engine {
 
 namespace {
-constexpr float Pi = 3.14159265358979323846F;
 
 Color Mix(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -82,7 +82,7 @@ void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count && static_cast<int>(mParticles.size()) < mSettings.maxParticles; ++i) {
     Particle particle;
     particle.position = origin;
-    const float angle = Random(mSettings.angle[0], mSettings.angle[1]) * Pi / 180.0F;
+    const float angle = Random(mSettings.angle[0], mSettings.angle[1]) * std::numbers::pi_v<float> / 180.0F;
     const float speed = Random(mSettings.speed[0], mSettings.speed[1]);
     particle.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
     particle.life = std::max(0.01F, Random(mSettings.lifetime[0], mSettings.lifetime[1]));

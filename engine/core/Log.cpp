@@ -15,7 +15,7 @@ struct LogState {
   std::vector<Log::Capture*> captures;
 };
 
-LogState& State() {
+LogState& LogStore() {
   static LogState state;
   return state;
 }
@@ -32,7 +32,7 @@ const char* Log::LevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-  LogState& state = State();
+  LogState& state = LogStore();
   std::lock_guard lock(state.mutex);
   if (level >= state.consoleLevel) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
@@ -47,7 +47,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 void Log::SetFile(const std::filesystem::path& path) {
-  LogState& state = State();
+  LogState& state = LogStore();
   std::lock_guard lock(state.mutex);
   if (state.file.is_open()) {
     state.file.close();
@@ -61,19 +61,19 @@ void Log::SetFile(const std::filesystem::path& path) {
 }
 
 void Log::SetConsoleLevel(LogLevel level) {
-  LogState& state = State();
+  LogState& state = LogStore();
   std::lock_guard lock(state.mutex);
   state.consoleLevel = level;
 }
 
 Log::Capture::Capture() {
-  LogState& state = State();
+  LogState& state = LogStore();
   std::lock_guard lock(state.mutex);
   state.captures.push_back(this);
 }
 
 Log::Capture::~Capture() {
-  LogState& state = State();
+  LogState& state = LogStore();
   std::lock_guard lock(state.mutex);
   std::erase(state.captures, this);
 }

@@ -1,6 +1,7 @@
 #include "app/tools/contentcheck/core/MapRules.h"
 
 #include "app/tools/contentcheck/core/CellReader.h"
+#include "app/tools/contentcheck/core/JsonFields.h"
 #include "app/tools/maptool/lib/MapChecker.h"
 
 #include <fmt/format.h>
@@ -12,11 +13,6 @@
 namespace ContentCheck {
 
 namespace {
-
-int64_t Number(const nlohmann::json& json, const char* key, int64_t fallback = 0) {
-  return json.is_object() && json.contains(key) && json[key].is_number_integer() ? json[key].get<int64_t>()
-                                                                                 : fallback;
-}
 
 const nlohmann::json& List(const nlohmann::json& json, const char* key) {
   static const nlohmann::json empty = nlohmann::json::array();
@@ -83,7 +79,7 @@ void MapRules::CheckMonsterPoints(const SceneMap& map, const std::string& where)
   std::set<int64_t> listed;
   for (const auto& point : List(map.Json(), "monsterPointInfoList")) {
     const GridArea area = GridArea::Read(point);
-    const std::string at = fmt::format("{} monster point {}", where, Number(point, "id"));
+    const std::string at = fmt::format("{} monster point {}", where, IntegerField(point, "id"));
     bool anyFree = false;
     for (int64_t y = area.y; y < area.y + area.height; ++y) {
       for (int64_t x = area.x; x < area.x + area.width; ++x) {
@@ -94,13 +90,13 @@ void MapRules::CheckMonsterPoints(const SceneMap& map, const std::string& where)
     }
     if (!anyFree)
       mReport.Error(at, "the area has no walkable cell, so no monster can appear");
-    if (Number(point, "refreshTime", 1) <= 0)
+    if (IntegerField(point, "refreshTime", 1) <= 0)
       mReport.Warning(at, "the point refreshes every frame-second");
     for (const auto& density : List(point, "monsterDensityInfoList")) {
-      const int64_t id = Number(density, "id");
+      const int64_t id = IntegerField(density, "id");
       if (!mSet.Get("Monster").Has(id))
         mReport.Error(at, fmt::format("monster {} has no row in Monster", id));
-      if (Number(density, "count") < 1)
+      if (IntegerField(density, "count") < 1)
         mReport.Error(at, fmt::format("monster {} needs a count of at least 1", id));
       if (!listed.insert(id).second)
         mReport.Warning(
@@ -112,9 +108,9 @@ void MapRules::CheckMonsterPoints(const SceneMap& map, const std::string& where)
 void MapRules::CheckActors(const SceneMap& map, const std::string& where, const char* key,
                            const char* document) {
   for (const auto& actor : List(map.Json(), key)) {
-    const int64_t id = Number(actor, "id");
-    const GridArea foot{Number(actor, "x"), Number(actor, "y"), Number(actor, "width", 1),
-                        Number(actor, "height", 1)};
+    const int64_t id = IntegerField(actor, "id");
+    const GridArea foot{IntegerField(actor, "x"), IntegerField(actor, "y"), IntegerField(actor, "width", 1),
+                        IntegerField(actor, "height", 1)};
     const std::string at = fmt::format("{} {} {}", where, document, id);
     if (!mSet.Get(document).Has(id))
       mReport.Error(at, fmt::format("{} {} has no row in {}", document, id, document));
@@ -137,7 +133,7 @@ void MapRules::CheckActors(const SceneMap& map, const std::string& where, const 
 void MapRules::CheckDoors(const SceneMap& map, const std::string& where) {
   const auto& doors = List(map.Json(), "drooInfoList");
   for (const auto& door : doors) {
-    const std::string at = fmt::format("{} door {}", where, Number(door, "id"));
+    const std::string at = fmt::format("{} door {}", where, IntegerField(door, "id"));
     const GridArea area = GridArea::Read(door);
     bool reachable = false;
     for (int64_t y = area.y; y <= area.y + area.height; ++y) {
@@ -155,15 +151,15 @@ void MapRules::CheckDoors(const SceneMap& map, const std::string& where) {
         mReport.Error(at,
                       fmt::format("the export point ({}, {}) lies in door {}: an arrival there must step off "
                                   "and back on before that door works",
-                                  ex, ey, Number(other, "id")));
+                                  ex, ey, IntegerField(other, "id")));
     }
-    const int64_t target = Number(door, "targetSceneId", -1);
+    const int64_t target = IntegerField(door, "targetSceneId", -1);
     auto found = mMaps.find(target);
     if (found == mMaps.end()) {
       mReport.Error(at, fmt::format("the target scene {} has no Scene row or no map", target));
-    } else if (found->second.Door(Number(door, "targetDoorId", -1)) == nullptr) {
-      mReport.Error(
-          at, fmt::format("scene {} has no door {} to arrive at", target, Number(door, "targetDoorId", -1)));
+    } else if (found->second.Door(IntegerField(door, "targetDoorId", -1)) == nullptr) {
+      mReport.Error(at, fmt::format("scene {} has no door {} to arrive at", target,
+                                    IntegerField(door, "targetDoorId", -1)));
     }
   }
 }
@@ -186,7 +182,7 @@ void MapRules::CheckTravel() {
     if (found == mMaps.end())
       continue;
     for (const auto& door : List(found->second.Json(), "drooInfoList")) {
-      const int64_t target = Number(door, "targetSceneId", -1);
+      const int64_t target = IntegerField(door, "targetSceneId", -1);
       if (seen.insert(target).second)
         open.push_back(target);
     }

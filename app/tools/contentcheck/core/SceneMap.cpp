@@ -1,21 +1,15 @@
 #include "app/tools/contentcheck/core/SceneMap.h"
 
+#include "app/tools/contentcheck/core/JsonFields.h"
+
 #include <algorithm>
 #include <deque>
 
 namespace ContentCheck {
 
-namespace {
-
-int64_t Number(const nlohmann::json& json, const char* key, int64_t fallback = 0) {
-  return json.is_object() && json.contains(key) && json[key].is_number_integer() ? json[key].get<int64_t>()
-                                                                                 : fallback;
-}
-
-} // namespace
-
 GridArea GridArea::Read(const nlohmann::json& json) {
-  return {Number(json, "x"), Number(json, "y"), Number(json, "width"), Number(json, "height")};
+  return {IntegerField(json, "x"), IntegerField(json, "y"), IntegerField(json, "width"),
+          IntegerField(json, "height")};
 }
 
 SceneMap SceneMap::Parse(const std::string& text) {
@@ -25,8 +19,8 @@ SceneMap SceneMap::Parse(const std::string& text) {
     map.mError = "the document is not a JSON object";
     return map;
   }
-  map.mWidth = Number(map.mJson, "width");
-  map.mHeight = Number(map.mJson, "height");
+  map.mWidth = IntegerField(map.mJson, "width");
+  map.mHeight = IntegerField(map.mJson, "height");
   const auto& cells =
       map.mJson.contains("cellInfoList") ? map.mJson["cellInfoList"] : nlohmann::json::array();
   if (map.mWidth <= 0 || map.mHeight <= 0 || !cells.is_array() ||
@@ -54,7 +48,7 @@ const nlohmann::json* SceneMap::Door(int64_t id) const {
   if (!mJson.contains("drooInfoList"))
     return nullptr;
   for (const auto& door : mJson["drooInfoList"]) {
-    if (Number(door, "id", -1) == id)
+    if (IntegerField(door, "id", -1) == id)
       return &door;
   }
   return nullptr;
