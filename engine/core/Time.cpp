@@ -20,7 +20,7 @@ struct TimeState {
   uint64_t frameCount = 0;
 };
 
-TimeState& State() {
+TimeState& TimeStore() {
   static TimeState state;
   return state;
 }
@@ -30,31 +30,31 @@ constexpr float SmoothingWeight = 0.2F; // share of the newest frame in the smoo
 } // namespace
 
 float Time::DeltaTime() {
-  return State().deltaTime;
+  return TimeStore().deltaTime;
 }
 
 float Time::UnscaledDeltaTime() {
-  return State().unscaledDeltaTime;
+  return TimeStore().unscaledDeltaTime;
 }
 
 float Time::SmoothDeltaTime() {
-  return State().smoothDeltaTime;
+  return TimeStore().smoothDeltaTime;
 }
 
 float Time::TimeScale() {
-  return State().timeScale;
+  return TimeStore().timeScale;
 }
 
 void Time::SetTimeScale(float scale) {
-  State().timeScale = scale < 0.0F ? 0.0F : scale;
+  TimeStore().timeScale = scale < 0.0F ? 0.0F : scale;
 }
 
 double Time::GameTime() {
-  return State().gameTime;
+  return TimeStore().gameTime;
 }
 
 double Time::RealtimeSinceStartup() {
-  const TimeState& state = State();
+  const TimeState& state = TimeStore();
   if (state.virtualClock) {
     return state.virtualRealtime;
   }
@@ -62,15 +62,15 @@ double Time::RealtimeSinceStartup() {
 }
 
 uint64_t Time::FrameCount() {
-  return State().frameCount;
+  return TimeStore().frameCount;
 }
 
 bool Time::IsVirtualClock() {
-  return State().virtualClock;
+  return TimeStore().virtualClock;
 }
 
 void Time::UseVirtualClock(bool useVirtual) {
-  TimeState& state = State();
+  TimeState& state = TimeStore();
   const float scale = state.timeScale;
   state = TimeState{};
   state.virtualClock = useVirtual;
@@ -78,7 +78,7 @@ void Time::UseVirtualClock(bool useVirtual) {
 }
 
 void Time::BeginFrame(double unscaledDelta) {
-  TimeState& state = State();
+  TimeState& state = TimeStore();
   if (unscaledDelta < 0.0) {
     unscaledDelta = 0.0;
   }
@@ -96,7 +96,7 @@ void Time::BeginFrame(double unscaledDelta) {
 }
 
 void Time::AdvanceVirtualRealtime(double seconds) {
-  TimeState& state = State();
+  TimeState& state = TimeStore();
   if (state.virtualClock && seconds > 0.0) {
     state.virtualRealtime += seconds;
   }

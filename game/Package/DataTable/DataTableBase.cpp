@@ -25,7 +25,7 @@ size_t CountLines(const char* begin, const char* end) {
   return lines;
 }
 
-bool IsBlank(std::string_view line) {
+bool IsBlankLine(std::string_view line) {
   return line.find_first_not_of(" \t\r\v\f") == std::string_view::npos;
 }
 
@@ -213,7 +213,7 @@ void DataTableBase::ReadLines(std::string_view content) {
     }
     const std::string_view line(lineStart, static_cast<size_t>(lineEnd - lineStart));
     const char* const next = lineEnd + 1;
-    if (!IsBlank(line)) {
+    if (!IsBlankLine(line)) {
       try {
         simdjson::dom::element document;
         if (auto error = LineParser().parse(lineStart, line.size(), false).get(document)) {

@@ -12,15 +12,15 @@
 
 namespace {
 
-constexpr bool IsBlank(char c) {
+constexpr bool IsBlankChar(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) {
+  while (!text.empty() && IsBlankChar(text.front())) {
     text.remove_prefix(1);
   }
-  while (!text.empty() && IsBlank(text.back())) {
+  while (!text.empty() && IsBlankChar(text.back())) {
     text.remove_suffix(1);
   }
   return text;

@@ -14,7 +14,7 @@ using nlohmann::json;
 
 namespace {
 
-json Sprite(const std::string& atlas, const std::string& frame, const std::string& layer, int order) {
+json MapSprite(const std::string& atlas, const std::string& frame, const std::string& layer, int order) {
   return {{"type", "SpriteRenderer"},
           {"fields",
            {{"atlas", atlas},
@@ -24,7 +24,7 @@ json Sprite(const std::string& atlas, const std::string& frame, const std::strin
             {"sortingOrder", order}}}};
 }
 
-json Node(const std::string& name, double x, double y, double scale, json components) {
+json MapNode(const std::string& name, double x, double y, double scale, json components) {
   return {{"name", name},
           {"transform", {{"position", {x, y, 0}}, {"rotation", {0, 0, 0}}, {"scale", {scale, scale, 1}}}},
           {"components", std::move(components)},
@@ -32,7 +32,7 @@ json Node(const std::string& name, double x, double y, double scale, json compon
 }
 
 json Group(const std::string& name, json children) {
-  json group = Node(name, 0, 0, 1.0, json::array());
+  json group = MapNode(name, 0, 0, 1.0, json::array());
   group["children"] = std::move(children);
   return group;
 }
@@ -79,16 +79,16 @@ bool BuildMaps(const Catalog& catalog, const Looks& looks, const std::filesystem
         const int variant = h % 10 < 6 ? 0 : 1 + static_cast<int>(h % 3);
         // A hair larger than a cell so no seam shows between neighbouring tiles.
         ground.push_back(
-            Node("Ground", x + 0.5, y + 0.5, 1.02,
-                 json::array({Sprite(atlas, "Ground_" + std::to_string(variant), "Ground", 0)})));
+            MapNode("Ground", x + 0.5, y + 0.5, 1.02,
+                    json::array({MapSprite(atlas, "Ground_" + std::to_string(variant), "Ground", 0)})));
         if (blocked[static_cast<size_t>(x + y * width)]) {
           // A house's cells behind its front row are roof.
           const bool roof =
               look.obstacleShape == "wall" && y > 0 && blocked[static_cast<size_t>(x + (y - 1) * width)];
           const std::string piece = (roof ? "Roof_" : "Obstacle_") + std::to_string(h % 3);
-          json components = json::array({Sprite(atlas, piece, "Actor", 0),
+          json components = json::array({MapSprite(atlas, piece, "Actor", 0),
                                          {{"type", "StaticDepthController"}, {"fields", json::object()}}});
-          obstacles.push_back(Node("Obstacle", x + 0.5, y + 0.02, 1.0, components));
+          obstacles.push_back(MapNode("Obstacle", x + 0.5, y + 0.02, 1.0, components));
         }
       }
     }
@@ -112,12 +112,12 @@ bool BuildMaps(const Catalog& catalog, const Looks& looks, const std::filesystem
                                       {"events", json::array()}}})},
               {"states",
                json::array({{{"name", "Play"}, {"clip", "Door"}, {"flipX", false}, {"speed", 1}}})}}}};
-        doors.push_back(Node("Door" + std::to_string(IntOf(door, "id")), cx, cy, 1.0,
-                             json::array({Sprite(atlas, "Door_0", "Ground", 1), animator})));
+        doors.push_back(MapNode("Door" + std::to_string(IntOf(door, "id")), cx, cy, 1.0,
+                                json::array({MapSprite(atlas, "Door_0", "Ground", 1), animator})));
       }
     }
     json controller = {{"type", "MapController"}, {"fields", {{"width", width}, {"height", height}}}};
-    json root = Node("Scene" + std::to_string(sceneId), 0, 0, 1.0, json::array({controller}));
+    json root = MapNode("Scene" + std::to_string(sceneId), 0, 0, 1.0, json::array({controller}));
     root["children"].push_back(Group("Ground", std::move(ground)));
     root["children"].push_back(Group("Obstacles", std::move(obstacles)));
     root["children"].push_back(Group("Doors", std::move(doors)));
@@ -172,7 +172,7 @@ bool BuildEffectTexts(const Catalog& catalog, const std::filesystem::path& resou
                    {"color", color},
                    {"fontSize", 40},
                    {"outline", {0, 0, 0, 0.8}}}}};
-    json root = Node(id, 0, 0, 1.0, json::array({animator, view}));
+    json root = MapNode(id, 0, 0, 1.0, json::array({animator, view}));
     ok = WriteJson(output / (path + ".json"), root.dump(1)) && ok;
   }
   return ok;

@@ -19,7 +19,7 @@ nlohmann::json Transform(double x, double y) {
   return {{"position", {x, y, 0}}, {"rotation", {0, 0, 0}}, {"scale", {1, 1, 1}}};
 }
 
-nlohmann::json Node(const std::string& name, double x, double y) {
+nlohmann::json ModelNode(const std::string& name, double x, double y) {
   return {{"name", name},
           {"active", true},
           {"transform", Transform(x, y)},
@@ -85,15 +85,15 @@ nlohmann::json BuildModel(int modelId, const ModelRef& ref, const ModelLook& loo
 
   const bool hasIdle = std::find(states.begin(), states.end(), "Idle") != states.end();
   const std::string firstState = hasIdle ? StateName("Idle", 4) : "";
-  nlohmann::json root = Node(std::to_string(modelId), 0, 0);
+  nlohmann::json root = ModelNode(std::to_string(modelId), 0, 0);
   nlohmann::json firePoints = nlohmann::json::array();
   auto& children = root["children"];
-  children.push_back(Node("StatusBar", 0, height + 0.2));
+  children.push_back(ModelNode("StatusBar", 0, height + 0.2));
   // Bullets leave from the hands' height, a little ahead of the body in each facing.
   for (int facing = 0; facing < 8; ++facing) {
     const double angle = facing * 3.14159265358979323846 / 4; // clockwise from up
-    children.push_back(Node("FirePoint" + std::to_string(facing), std::sin(angle) * 0.3 * look.size,
-                            height * 0.55 + std::cos(angle) * 0.12 * look.size));
+    children.push_back(ModelNode("FirePoint" + std::to_string(facing), std::sin(angle) * 0.3 * look.size,
+                                 height * 0.55 + std::cos(angle) * 0.12 * look.size));
     firePoints.push_back("FirePoint" + std::to_string(facing));
   }
   root["components"] = nlohmann::json::array(

@@ -2,6 +2,7 @@
 
 #include "app/tools/contentcheck/core/CellReader.h"
 #include "app/tools/contentcheck/core/GameIds.h"
+#include "app/tools/contentcheck/core/JsonFields.h"
 #include "app/tools/contentcheck/core/PrefabRules.h"
 
 #include <fmt/format.h>
@@ -14,26 +15,15 @@ namespace ContentCheck {
 
 namespace {
 
-// A member of an object, or an empty array for anything else: generated files are read defensively.
-const nlohmann::json& Member(const nlohmann::json& json, const char* key) {
-  static const nlohmann::json empty = nlohmann::json::array();
-  return json.is_object() && json.contains(key) ? json[key] : empty;
-}
-
-std::string Text(const nlohmann::json& json, const char* key) {
-  const nlohmann::json& value = Member(json, key);
-  return value.is_string() ? value.get<std::string>() : std::string();
-}
-
 // Every Animator component of the prefab tree, depth first.
 void FindAnimators(const nlohmann::json& object, std::vector<const nlohmann::json*>& found) {
   if (!object.is_object())
     return;
-  for (const auto& component : Member(object, "components")) {
-    if (Text(component, "type") == "Animator" && Member(component, "fields").is_object())
+  for (const auto& component : MemberOrEmpty(object, "components")) {
+    if (StringField(component, "type") == "Animator" && MemberOrEmpty(component, "fields").is_object())
       found.push_back(&component["fields"]);
   }
-  for (const auto& child : Member(object, "children"))
+  for (const auto& child : MemberOrEmpty(object, "children"))
     FindAnimators(child, found);
 }
 
@@ -178,13 +168,13 @@ void ArtRules::CheckModel(const ContentDocument& models, const ContentRow& row) 
   std::map<std::string, std::set<std::string>> clipEvents; // clip name → event parameters
   std::map<std::string, std::string> stateClips;           // state name → clip name
   for (const nlohmann::json* animator : animators) {
-    for (const auto& clip : Member(*animator, "clips")) {
-      auto& events = clipEvents[Text(clip, "name")];
-      for (const auto& event : Member(clip, "events"))
-        events.insert(Text(event, "parameter"));
+    for (const auto& clip : MemberOrEmpty(*animator, "clips")) {
+      auto& events = clipEvents[StringField(clip, "name")];
+      for (const auto& event : MemberOrEmpty(clip, "events"))
+        events.insert(StringField(event, "parameter"));
     }
-    for (const auto& state : Member(*animator, "states"))
-      stateClips[Text(state, "name")] = Text(state, "clip");
+    for (const auto& state : MemberOrEmpty(*animator, "states"))
+      stateClips[StringField(state, "name")] = StringField(state, "clip");
   }
   for (const std::string& state : StatesFor(CellReader::ParseInt(row.Key()).value_or(0))) {
     auto found = stateClips.find(state);

@@ -1,24 +1,12 @@
 #include "app/tools/contentcheck/core/PrefabRules.h"
 
+#include "app/tools/contentcheck/core/JsonFields.h"
+
 #include <fmt/format.h>
 
 #include <fstream>
 
 namespace ContentCheck {
-
-namespace {
-
-const nlohmann::json& Member(const nlohmann::json& json, const char* key) {
-  static const nlohmann::json empty = nlohmann::json::array();
-  return json.is_object() && json.contains(key) ? json[key] : empty;
-}
-
-std::string Text(const nlohmann::json& json, const char* key) {
-  const nlohmann::json& value = Member(json, key);
-  return value.is_string() ? value.get<std::string>() : std::string();
-}
-
-} // namespace
 
 void PrefabRules::Check(const std::string& assetPath, const std::string& controller, int64_t id) {
   const std::string path = assetPath + ".json";
@@ -40,39 +28,40 @@ void PrefabRules::Check(const std::string& assetPath, const std::string& control
 void PrefabRules::CheckObject(const nlohmann::json& object, const std::string& where,
                               const std::string& controller, int64_t id, bool& idFound) {
   std::string rendererAtlas;
-  for (const auto& component : Member(object, "components")) {
-    const std::string type = Text(component, "type");
-    const nlohmann::json& fields = Member(component, "fields");
+  for (const auto& component : MemberOrEmpty(object, "components")) {
+    const std::string type = StringField(component, "type");
+    const nlohmann::json& fields = MemberOrEmpty(component, "fields");
     if (type == "SpriteRenderer") {
-      rendererAtlas = Text(fields, "atlas");
-      if (!Text(fields, "sprite").empty())
-        RequireFrame(rendererAtlas, Text(fields, "sprite"), where);
+      rendererAtlas = StringField(fields, "atlas");
+      if (!StringField(fields, "sprite").empty())
+        RequireFrame(rendererAtlas, StringField(fields, "sprite"), where);
     } else if (type == "ParticleSystem") {
-      for (const auto& sprite : Member(fields, "sprites")) {
+      for (const auto& sprite : MemberOrEmpty(fields, "sprites")) {
         if (sprite.is_string())
-          RequireFrame(Text(fields, "atlas"), sprite.get<std::string>(), where);
+          RequireFrame(StringField(fields, "atlas"), sprite.get<std::string>(), where);
       }
     } else if (type == "Animator") {
       std::set<std::string> clips;
-      for (const auto& clip : Member(fields, "clips")) {
-        clips.insert(Text(clip, "name"));
-        const std::string atlas = Text(clip, "atlas").empty() ? rendererAtlas : Text(clip, "atlas");
-        for (const auto& frame : Member(clip, "frames")) {
+      for (const auto& clip : MemberOrEmpty(fields, "clips")) {
+        clips.insert(StringField(clip, "name"));
+        const std::string atlas =
+            StringField(clip, "atlas").empty() ? rendererAtlas : StringField(clip, "atlas");
+        for (const auto& frame : MemberOrEmpty(clip, "frames")) {
           if (frame.is_string())
             RequireFrame(atlas, frame.get<std::string>(), where);
         }
       }
-      for (const auto& state : Member(fields, "states")) {
-        if (clips.count(Text(state, "clip")) == 0)
+      for (const auto& state : MemberOrEmpty(fields, "states")) {
+        if (clips.count(StringField(state, "clip")) == 0)
           mReport.Error(where, fmt::format("state \"{}\" plays the clip \"{}\", which the animator lacks",
-                                           Text(state, "name"), Text(state, "clip")));
+                                           StringField(state, "name"), StringField(state, "clip")));
       }
     } else if (type == controller) {
-      const nlohmann::json& value = Member(fields, "id");
+      const nlohmann::json& value = MemberOrEmpty(fields, "id");
       idFound = idFound || (value.is_number_integer() && value.get<int64_t>() == id);
     }
   }
-  for (const auto& child : Member(object, "children"))
+  for (const auto& child : MemberOrEmpty(object, "children"))
     CheckObject(child, where, controller, id, idFound);
 }
 
@@ -95,8 +84,8 @@ const std::set<std::string>* PrefabRules::Frames(const std::string& atlas) {
     return nullptr;
   const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
   std::set<std::string>& frames = mAtlases[atlas];
-  for (const auto& frame : Member(json, "frames"))
-    frames.insert(Text(frame, "name"));
+  for (const auto& frame : MemberOrEmpty(json, "frames"))
+    frames.insert(StringField(frame, "name"));
   return &frames;
 }
 
