@@ -4,18 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
-// Stand-ins for the records of other rooms; the hubs only pass pointers to them.
-class GameConfigData {};
-class HeroData {};
-class RedPointModuleData {};
-class RedPointItemData {};
-class Actor {};
-
 namespace {
+
+// The hubs only pass pointers to the records of other rooms and never read them, so a test hands in the
+// address of a byte of its own: defining empty classes under the records' global names would give the
+// binary two different classes of one name beside the real ones it links.
+template <typename Record> Record* StandIn(std::byte& storage) {
+  return reinterpret_cast<Record*>(&storage);
+}
 
 struct Recorder {
   std::vector<std::string> calls;
@@ -68,10 +69,11 @@ protected:
 };
 
 TEST_F(GameEventTest, NullGuardedTriggersCallNothingForNullAndCallTheHandlersOtherwise) {
-  GameConfigData config;
-  HeroData hero;
-  RedPointModuleData module;
-  RedPointItemData item;
+  std::byte configByte{}, heroByte{}, moduleByte{}, itemByte{};
+  const GameConfigData* config = StandIn<GameConfigData>(configByte);
+  HeroData* hero = StandIn<HeroData>(heroByte);
+  RedPointModuleData* module = StandIn<RedPointModuleData>(moduleByte);
+  RedPointItemData* item = StandIn<RedPointItemData>(itemByte);
   struct Case {
     const char* name;
     std::function<void()> withNull;
@@ -80,12 +82,12 @@ TEST_F(GameEventTest, NullGuardedTriggersCallNothingForNullAndCallTheHandlersOth
   };
   const std::vector<Case> cases = {
       {"config", [] { GameEvent::TriggerGameConfigLoadedEvent(nullptr); },
-       [&] { GameEvent::TriggerGameConfigLoadedEvent(&config); }, "config"},
+       [&] { GameEvent::TriggerGameConfigLoadedEvent(config); }, "config"},
       {"hero", [] { GameEvent::TriggerUpdateHeroDataEvent(nullptr); },
-       [&] { GameEvent::TriggerUpdateHeroDataEvent(&hero); }, "hero"},
-      {"red point", [&] { GameEvent::TriggerRedPointStateChangedEvent(&module, nullptr, "p"); },
+       [&] { GameEvent::TriggerUpdateHeroDataEvent(hero); }, "hero"},
+      {"red point", [&] { GameEvent::TriggerRedPointStateChangedEvent(module, nullptr, "p"); },
        // The module data is not guarded: only the item data is.
-       [&] { GameEvent::TriggerRedPointStateChangedEvent(nullptr, &item, "p"); }, "redpoint p"},
+       [&] { GameEvent::TriggerRedPointStateChangedEvent(nullptr, item, "p"); }, "redpoint p"},
   };
   for (const Case& c : cases) {
     recorder.calls.clear();
@@ -97,15 +99,16 @@ TEST_F(GameEventTest, NullGuardedTriggersCallNothingForNullAndCallTheHandlersOth
 }
 
 TEST_F(GameEventTest, TriggersPassTheirArgumentsToTheHandlers) {
-  Actor actor;
+  std::byte actorByte{};
+  Actor* actor = StandIn<Actor>(actorByte);
   GameEvent::TriggerTypeItemChangedEvent(2, 101, 5000000000LL);
   GameEvent::TriggerLevelUpEvent(12);
   GameEvent::TriggerSkillUsingStateChangedEvent(4001, true);
   GameEvent::TriggerSkillUsingStateChangedEvent(4001, false);
   GameEvent::TriggerEnterGameEvent();
   GameEvent::TriggerLoginFinishedEvent("account_7");
-  GamePlayEvent::TriggerCreateActorEvent(&actor);
-  GamePlayEvent::TriggerDestroyActorEvent(&actor);
+  GamePlayEvent::TriggerCreateActorEvent(actor);
+  GamePlayEvent::TriggerDestroyActorEvent(actor);
   EXPECT_EQ(recorder.calls,
             (std::vector<std::string>{"item 2 101 5000000000", "level 12", "skill 4001 on", "skill 4001 off",
                                       "enter", "login account_7", "create actor", "destroy actor"}));
@@ -124,8 +127,8 @@ TEST_F(GameEventTest, ConfigurationHandlersRunInSubscriptionOrder) {
   Subscriber agreement{"agreement", &order};
   GameEvent::OnGameConfigLoadedEvent.Add({&receiver, &Subscriber::OnConfig});
   GameEvent::OnGameConfigLoadedEvent.Add({&agreement, &Subscriber::OnConfig});
-  GameConfigData config;
-  GameEvent::TriggerGameConfigLoadedEvent(&config);
+  std::byte configByte{};
+  GameEvent::TriggerGameConfigLoadedEvent(StandIn<GameConfigData>(configByte));
   GameEvent::OnGameConfigLoadedEvent.Remove({&receiver, &Subscriber::OnConfig});
   GameEvent::OnGameConfigLoadedEvent.Remove({&agreement, &Subscriber::OnConfig});
   EXPECT_EQ(order, (std::vector<std::string>{"receiver", "agreement"}));
