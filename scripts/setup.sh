@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libsimdjson-dev libfmt-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libssl-dev zlib1g-dev libbrotli-dev
-  libcairo2-dev fonts-droid-fallback
+  libcairo2-dev fonts-droid-fallback fonts-dejavu-core
   xvfb xauth
 )
 

@@ -23,12 +23,29 @@ Font::Font(const std::filesystem::path& path, int pixelSize) : mPixelSize(pixelS
   if (mFont == nullptr) {
     Log::ErrorF("Font \"{}\" cannot be opened at {} px: {}", path.string(), pixelSize, TTF_GetError());
   }
+  std::error_code missing;
+  if (path == DefaultPath && std::filesystem::exists(LatinPath, missing)) {
+    mLatin = TTF_OpenFont(LatinPath, pixelSize);
+  }
 }
 
 Font::~Font() {
   if (mFont != nullptr) {
     TTF_CloseFont(mFont);
   }
+  if (mLatin != nullptr) {
+    TTF_CloseFont(mLatin);
+  }
+}
+
+TTF_Font* Font::FontFor(char32_t codePoint) const {
+  constexpr char32_t FirstCjkPunctuation = 0x3000;
+  // Spaces keep the main font's width, so Chinese lines lay out the same with or without it.
+  if (mLatin != nullptr && codePoint > U' ' && codePoint < FirstCjkPunctuation &&
+      TTF_GlyphIsProvided32(mLatin, static_cast<Uint32>(codePoint)) != 0) {
+    return mLatin;
+  }
+  return mFont;
 }
 
 int Font::LineHeight() const {
@@ -96,8 +113,9 @@ const Font::Glyph& Font::GetGlyph(char32_t codePoint, RenderBackend* backend) {
   if (!glyph.measured) {
     glyph.measured = true;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (mFont != nullptr && TTF_GlyphMetrics32(mFont, static_cast<Uint32>(codePoint), &minX, &maxX, &minY,
-                                               &maxY, &advance) == 0) {
+    TTF_Font* font = FontFor(codePoint);
+    if (font != nullptr &&
+        TTF_GlyphMetrics32(font, static_cast<Uint32>(codePoint), &minX, &maxX, &minY, &maxY, &advance) == 0) {
       glyph.advance = advance;
       glyph.visible = maxX > minX && maxY > minY;
     }
@@ -107,8 +125,8 @@ const Font::Glyph& Font::GetGlyph(char32_t codePoint, RenderBackend* backend) {
     return glyph;
   }
   glyph.rendered = true;
-  SDL_Surface* rendered =
-      TTF_RenderGlyph32_Blended(mFont, static_cast<Uint32>(codePoint), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(FontFor(codePoint), static_cast<Uint32>(codePoint),
+                                                    SDL_Color{255, 255, 255, 255});
   if (rendered == nullptr) {
     return glyph;
   }

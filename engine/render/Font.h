@@ -23,6 +23,9 @@ class RenderBackend;
 class Font {
 public:
   static constexpr const char* DefaultPath = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+  // The CJK font draws Latin letters and digits as empty boxes; they come from this one when it
+  // is installed (fonts-dejavu-core).
+  static constexpr const char* LatinPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
   // IsOpen() is false, with the reason logged, when the font cannot be opened.
   Font(const std::filesystem::path& path, int pixelSize);
@@ -68,10 +71,13 @@ private:
   };
 
   const Glyph& GetGlyph(char32_t codePoint, RenderBackend* backend);
+  // The Latin font for the code points it has below the CJK ranges, otherwise the main font.
+  TTF_Font* FontFor(char32_t codePoint) const;
   // Forgets every glyph page when the backend changed since they were made.
   void BindBackend(RenderBackend& backend);
 
   TTF_Font* mFont = nullptr;
+  TTF_Font* mLatin = nullptr; // letters, digits and punctuation; null when not installed
   int mPixelSize;
   std::unordered_map<char32_t, Glyph> mGlyphs; // metrics and page places, made on first use
   std::vector<Page> mPages;

@@ -13,6 +13,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Window.h"
 #include "engine/thread/WorkerPool.h"
+#include "engine/ui/UiSystem.h"
 #include "game/Hotfix/Core/GameInstance.h"
 #include "game/Hotfix/Core/GameMain.h"
 #include "game/Hotfix/Core/GameSound/Bridge/GameSoundPresenter.h"
@@ -21,6 +22,8 @@
 #include "game/Hotfix/GamePlay/Effect/EffectManager.h"
 #include "game/Hotfix/GamePlay/Scene/GameWorld.h"
 #include "game/Hotfix/GamePlay/Scene/WorldComponentTypes.h"
+#include "game/Hotfix/GameUi/EffectTextUi/EffectTextUiComponentTypes.h"
+#include "game/Hotfix/GameUi/EffectTextUi/EffectTextView.h"
 #include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
 
 #include <fmt/format.h>
@@ -116,8 +119,10 @@ void GameRunner::BuildWorld(Engine::MainLoop& loop) {
   Engine::Camera* camera = cameraObject->AddComponent<Engine::Camera>();
   CameraController* controller = cameraObject->AddComponent<CameraController>();
   loop.GetScene().CreateGameObject("SceneSwitcher")->AddComponent<SceneSwitcher>();
-  // The fighters' cast, hit and burst effects.
+  // The fighters' cast, hit and burst effects, and the layer of their floating numbers.
   loop.GetScene().CreateGameObject("EffectManager")->AddComponent<EffectManager>();
+  RegisterEffectTextUiComponents();
+  loop.GetScene().CreateGameObject("EffectTextLayer")->AddComponent<EffectTextView>();
   GameWorld* world = loop.GetScene().CreateGameObject("GameWorld")->AddComponent<GameWorld>();
   world->sceneCamera = camera;
   world->cameraController = controller;
@@ -216,6 +221,7 @@ int GameRunner::RunWindow() {
         Engine::Input::AddEventListener([&window](const SDL_Event& event) { window.HandleEvent(event); });
     AddStatusLine(loop);
     Engine::Graphics::AttachToLoop(loop);
+    Engine::UiSystem::AttachToLoop(loop); // interface canvases and floating texts, over the world
     Engine::Input::SetScreenToWorld(Engine::Camera::ScreenToMainWorld);
     WindowPlay windowPlay;
     windowPlay.Attach(loop);
@@ -250,6 +256,7 @@ int GameRunner::RunScreenshot() {
     Engine::Input::AttachToLoop(loop);
     AddStatusLine(loop);
     Engine::Graphics::AttachToLoop(loop);
+    Engine::UiSystem::AttachToLoop(loop); // interface canvases and floating texts, over the world
     WindowPlay windowPlay;
     windowPlay.Attach(loop);
     BuildStartScene(loop);
