@@ -34,7 +34,7 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done | tee $(BUILD)/bench.log
-	@echo "== Goals"; grep '^GOAL ' $(BUILD)/bench.log
+	@echo "== Goals"; grep -a -o 'GOAL .*' $(BUILD)/bench.log
 
 asan:
 	@$(MAKE) test BUILD=build/asan SANITIZE=ON BENCH=OFF TYPE=Sanitize

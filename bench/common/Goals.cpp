@@ -18,6 +18,8 @@ std::vector<Goal>& Goals() {
 // Prints as the console reporter does and keeps each run's time per iteration.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
+  // No colours: the goal lines that follow must start at the beginning of a line.
+  CollectingReporter() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
@@ -42,7 +44,9 @@ double Lookup(const Results& results, const std::string& name) {
 
 } // namespace
 
-void AddGoal(Goal goal) { Goals().push_back(std::move(goal)); }
+void AddGoal(Goal goal) {
+  Goals().push_back(std::move(goal));
+}
 
 void AddSpeedupGoal(const std::string& name, const std::string& baseline, const std::string& ours,
                     double minimum) {
