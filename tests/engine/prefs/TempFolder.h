@@ -10,10 +10,11 @@
 // A fresh, empty folder for one test, removed afterwards.
 class TempFolder {
 public:
-  TempFolder() {
+  // `tail` ends the folder's name (a test may want spaces or Chinese letters in its path).
+  explicit TempFolder(const std::string& tail = "") {
     static std::atomic<int> counter{0};
     mPath = std::filesystem::temp_directory_path() /
-            ("tarn-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+            ("tarn-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + tail);
     std::filesystem::remove_all(mPath);
     std::filesystem::create_directories(mPath);
   }

@@ -8,7 +8,7 @@
 #include "game/Hotfix/GameDocument/Table/SpecialParameterTable.h"
 #include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
 #include "game/Hotfix/Miscellaneous/Timer/Timer.h"
-#include "tests/game/Hotfix/Core/NamedTempFolder.h"
+#include "tests/engine/prefs/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ protected:
   }
   size_t Count(const std::string& call) const { return std::count(calls.begin(), calls.end(), call); }
 
-  NamedTempFolder folder;
+  TempFolder folder;
   GameInstance gameInstance;
   std::vector<std::string> calls;
   size_t tasksBefore = 0;
@@ -152,7 +152,7 @@ TEST_F(GameInstanceTest, SavedGameThatDoesNotLoadStopsTheEntryAndIsLeftAlone) {
   gameInstance.userId = "player6";
   const std::filesystem::path file = GameData::GetDataFilePath("player6");
   const std::string garbage = "this is not a scrambled saved game";
-  NamedTempFolder::WriteText(file, garbage);
+  TempFolder::WriteText(file, garbage);
   {
     Engine::Log::Capture capture;
     EXPECT_FALSE(gameInstance.EnterGame());
@@ -161,7 +161,7 @@ TEST_F(GameInstanceTest, SavedGameThatDoesNotLoadStopsTheEntryAndIsLeftAlone) {
   EXPECT_EQ(gameInstance.GetSaveDataTask(), nullptr);
   EXPECT_TRUE(calls.empty());
   RunSeconds(31.0);
-  EXPECT_EQ(NamedTempFolder::ReadText(file), garbage);
+  EXPECT_EQ(TempFolder::ReadText(file), garbage);
 }
 
 TEST_F(GameInstanceTest, FailedAutoSaveIsNotAnnounced) {
@@ -169,7 +169,7 @@ TEST_F(GameInstanceTest, FailedAutoSaveIsNotAnnounced) {
   ASSERT_TRUE(gameInstance.EnterGame());
   // The persistent folder becomes unusable: a plain file stands where the folder should be.
   const std::filesystem::path blocked = folder.Path() / "blocked";
-  NamedTempFolder::WriteText(blocked, "x");
+  TempFolder::WriteText(blocked, "x");
   Engine::Application::SetPersistentDataPath(blocked);
   Engine::Log::Capture capture;
   gameInstance.OnSaveDataTask();

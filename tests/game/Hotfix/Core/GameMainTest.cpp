@@ -7,7 +7,7 @@
 #include "game/Hotfix/Miscellaneous/MainThreadSynchronizationContext.h"
 #include "game/Hotfix/Miscellaneous/Timer/Timer.h"
 #include "game/Package/AssetManager/Tarn.h"
-#include "tests/game/Hotfix/Core/NamedTempFolder.h"
+#include "tests/engine/prefs/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -50,10 +50,10 @@ protected:
     return gameMain;
   }
   void WriteConfig(const std::string& text) {
-    NamedTempFolder::WriteText(streaming.Path() / "GameConfig.txt", text);
+    TempFolder::WriteText(streaming.Path() / "GameConfig.txt", text);
   }
 
-  NamedTempFolder streaming{" 资源"}; // a space and Chinese letters in the folder name
+  TempFolder streaming{" 资源"}; // a space and Chinese letters in the folder name
   Engine::MainLoop loop;
   std::vector<std::string> calls;
 };
