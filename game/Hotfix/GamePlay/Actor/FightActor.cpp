@@ -23,7 +23,6 @@
 #include <limits>
 
 namespace {
-constexpr float Tiny = std::numeric_limits<float>::denorm_min(); // the smallest positive float
 
 std::string_view IntegerText(fmt::format_int& buffer) {
   return {buffer.data(), buffer.size()};
@@ -198,11 +197,11 @@ void FightActor::OnReceiveResult(BattleMessage* battleMessage, ResultMessage* re
   }
   if (resultMessage->isHit) {
     float life = GetPropertyValue(PropertyItemTable::Life);
-    if (life <= Tiny) {
+    if (life <= EngineTools::Tiny) {
       OnTriggerEvent(SkillTriggerEventType::BeforeDead, nullptr);
       life = GetPropertyValue(PropertyItemTable::Life);
     }
-    if (life <= Tiny) {
+    if (life <= EngineTools::Tiny) {
       FightActor* sender = battleMessage != nullptr ? battleMessage->GetSender() : nullptr;
       murdererFightActor = GridActorHandle(sender);
       OnDie();
@@ -210,7 +209,7 @@ void FightActor::OnReceiveResult(BattleMessage* battleMessage, ResultMessage* re
           battleMessage->skillType == SkillType::Active) {
         sender->OnTriggerEvent(SkillTriggerEventType::KillEnemy, nullptr);
       }
-    } else if (resultMessage->GetPropertyValue(PropertyItemTable::Life) < -Tiny &&
+    } else if (resultMessage->GetPropertyValue(PropertyItemTable::Life) < -EngineTools::Tiny &&
                resultMessage->messageSource != MessageSource::Buff) {
       OnHit();
     }

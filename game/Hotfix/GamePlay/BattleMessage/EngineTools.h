@@ -1,8 +1,13 @@
 #pragma once
 
+#include <limits>
+
 // The chance test and float comparisons the combat rules share.
 class EngineTools {
 public:
+  // The smallest positive float: "more than nothing" in the rules' comparisons.
+  static constexpr float Tiny = std::numeric_limits<float>::denorm_min();
+
   // A uniform draw in [0, 1] (both ends possible) from the engine's generator; true when the draw is
   // at most `rate`. A rate of 1 or more always passes, below 0 never.
   static bool IsInRate(float rate);

@@ -15,9 +15,7 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-constexpr float Tiny = std::numeric_limits<float>::denorm_min(); // the smallest positive float
-}
+namespace {}
 
 void BattleComponent::OnAwake() {
   mFightActor = dynamic_cast<FightActor*>(mActor);
@@ -187,7 +185,7 @@ bool BattleComponent::OnFeedbackResultMessage(BattleMessage* /*battleMessage*/,
     }
     const float heal =
         mPropertyComponent->GetPropertyValue(PropertyItemTable::SuckBlood) * std::fabs(pair.value);
-    if (heal > Tiny) {
+    if (heal > EngineTools::Tiny) {
       mPropertyComponent->AddPropertyValueByType(PropertyItemTable::Life, PropertyValueType::Number, heal);
       if (mEffectTextComponent != nullptr) {
         fmt::format_int text(static_cast<int64_t>(std::trunc(heal)));

@@ -9,9 +9,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-constexpr float Tiny = std::numeric_limits<float>::denorm_min();
-} // namespace
+namespace {} // namespace
 
 void Skill::SetData(std::unique_ptr<SkillData> skillData) {
   mSkillData = std::move(skillData);
@@ -47,7 +45,7 @@ std::optional<std::vector<FightActor*>> Skill::GetTargetFightActorList() {
 
 void Skill::OnDeactivate() {
   const SkillTableEntry* row = GetSkillTableEntry();
-  if (row != nullptr && row->cooldownTime > Tiny) {
+  if (row != nullptr && row->cooldownTime > EngineTools::Tiny) {
     SetState(SkillState::Cooldown);
   } else {
     SetState(SkillState::Ready);
@@ -69,7 +67,7 @@ void Skill::OnUpdate() {
   const float deltaTime = Engine::Time::DeltaTime();
   if (data->skillState == SkillState::Working) {
     const float workingTime = row->lifeTime;
-    if (workingTime > Tiny) {
+    if (workingTime > EngineTools::Tiny) {
       if (workingTime > data->lifeTime) {
         data->lifeTime += deltaTime;
       }
@@ -91,7 +89,7 @@ void Skill::OnUpdate() {
     }
     if (data->skillState == SkillState::Cooldown) {
       data->leftCooldownTime = std::max(0.0F, data->totalCooldownTime - data->cooldownTime);
-      data->cooldownPercent = data->totalCooldownTime > Tiny
+      data->cooldownPercent = data->totalCooldownTime > EngineTools::Tiny
                                   ? std::min(1.0F, data->cooldownTime / data->totalCooldownTime)
                                   : 1.0F;
     } else {
