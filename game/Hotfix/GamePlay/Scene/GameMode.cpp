@@ -185,12 +185,11 @@ std::unique_ptr<Hero> GameMode::CreateHero(std::shared_ptr<HeroData> heroData) {
   return created;
 }
 
-std::unique_ptr<Npc> GameMode::CreateNpc(const NpcInfo* npcInfo) {
-  std::shared_ptr<NpcData> data = NpcData::CreateNpcData(npcInfo);
+template <class T, class D> std::unique_ptr<T> GameMode::CreateStandingActor(std::shared_ptr<D> data) {
   if (data == nullptr) {
     return nullptr;
   }
-  auto created = std::make_unique<Npc>();
+  auto created = std::make_unique<T>();
   LinkActor(*created);
   created->SetData(std::move(data));
   created->OnAwake();
@@ -199,18 +198,12 @@ std::unique_ptr<Npc> GameMode::CreateNpc(const NpcInfo* npcInfo) {
   return created;
 }
 
+std::unique_ptr<Npc> GameMode::CreateNpc(const NpcInfo* npcInfo) {
+  return CreateStandingActor<Npc, NpcData>(NpcData::CreateNpcData(npcInfo));
+}
+
 std::unique_ptr<Guard> GameMode::CreateGuard(const GuardInfo* guardInfo) {
-  std::shared_ptr<GuardData> data = GuardData::CreateGuardData(guardInfo);
-  if (data == nullptr) {
-    return nullptr;
-  }
-  auto created = std::make_unique<Guard>();
-  LinkActor(*created);
-  created->SetData(std::move(data));
-  created->OnAwake();
-  created->OnStart();
-  GamePlayEvent::TriggerCreateActorEvent(created.get());
-  return created;
+  return CreateStandingActor<Guard, GuardData>(GuardData::CreateGuardData(guardInfo));
 }
 
 std::unique_ptr<Monster> GameMode::CreateMonster(const std::shared_ptr<MonsterData>& monsterData) {

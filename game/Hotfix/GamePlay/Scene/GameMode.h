@@ -97,6 +97,8 @@ public:
 
 private:
   template <class T> void LinkActor(T& actor);
+  // A standing actor (guard or character) made from its data: linked, woken, started, announced.
+  template <class T, class D> std::unique_ptr<T> CreateStandingActor(std::shared_ptr<D> data);
   void PlaceHeroAtHomeBornPoint();
   void PlaceMinionsBehindHero();
   void ChangeSceneThroughSwitcher(int32_t sceneId, bool home);
