@@ -1,6 +1,7 @@
 #include "engine/prefs/SafeFile.h"
 
 #include "engine/core/Log.h"
+#include "tests/engine/prefs/FileSizeLimit.h"
 #include "tests/engine/prefs/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,33 +10,6 @@
 #include <csignal>
 
 using Engine::SafeFile;
-
-namespace {
-
-// While alive, no file of this process may grow beyond `bytes`: writes fail as on a
-// full disk (EFBIG) instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &mOld);
-    rlimit limit = mOld;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &mOld);
-    std::signal(SIGXFSZ, mOldHandler);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-  rlimit mOld{};
-  void (*mOldHandler)(int) = nullptr;
-};
-
-} // namespace
 
 TEST(SafeFile, EachPreviousPolicyKeepsOrDropsTheOldContent) {
   struct Case {

@@ -3,6 +3,7 @@
 #include "engine/prefs/SafeFile.h"
 #include "game/Hotfix/GameData/GameEntityJson.h"
 #include "game/Package/Utility/Scramble.h"
+#include "tests/engine/prefs/FileSizeLimit.h"
 #include "tests/game/Hotfix/GameData/GameDataFixture.h"
 
 #include <gtest/gtest.h>
@@ -192,32 +193,6 @@ TEST_F(GameDataTest, OnlyTheBackupLeftStillCountsAsASavedGame) {
   Data().LoadEntity("u");
   EXPECT_EQ(Data().GetEntity(), Progress(1));
 }
-
-namespace {
-
-// While alive, no file may grow beyond `bytes`: writes fail as on a full disk.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &mOld);
-    rlimit limit = mOld;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &mOld);
-    std::signal(SIGXFSZ, mOldHandler);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-  rlimit mOld{};
-  void (*mOldHandler)(int) = nullptr;
-};
-
-} // namespace
 
 TEST_F(GameDataTest, AFailedWriteLeavesFileAndRecordAndIsReported) {
   Data().SetEntity(Progress(1));
