@@ -27,6 +27,9 @@ public:
         results[run.benchmark_name()] = run.GetAdjustedRealTime() *
                                         benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                                         benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const auto& [counter, value] : run.counters) {
+          results[run.benchmark_name() + ":" + counter] = value.value;
+        }
       }
     }
   }

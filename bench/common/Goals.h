@@ -11,12 +11,13 @@
 // TARN_BENCH_STRICT=1 (benchmarks inform; they do not gate the tests).
 namespace Bench {
 
-// Real time per iteration in nanoseconds, keyed by the benchmark's full name.
+// Real time per iteration in nanoseconds, keyed by the benchmark's full name; and each counter a
+// benchmark sets, keyed by "<full name>:<counter>".
 using Results = std::map<std::string, double>;
 
 struct Goal {
   std::string name;
-  std::string target;                           // shown as written, e.g. ">= 5"
+  std::string target;                            // shown as written, e.g. ">= 5"
   std::function<double(const Results&)> measure; // the measured ratio or value
   std::function<bool(double)> met;
 };

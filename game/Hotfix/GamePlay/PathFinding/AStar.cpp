@@ -98,9 +98,10 @@ bool AStar::GetPath(int32_t startX, int32_t startY, int32_t endX, int32_t endY, 
   if (start == target) {
     return false;
   }
-  Outcome outcome = Search(mNarrowHeap, start, target, path);
+  Outcome outcome = Search(mBuckets, start, target, path);
   if (outcome == Outcome::Outgrown) {
-    // The same search again with room for any cost: the answer does not depend on the keys' width.
+    // The same search again with room for any cost: the answer does not depend on the open
+    // list's kind.
     BeginSearch();
     outcome = Search(mWideHeap, start, target, path);
   }
@@ -118,7 +119,7 @@ int32_t AStar::CalculateCost(Vector2Int a, Vector2Int b) const {
 
 void AStar::BeginSearch() {
   NextSearchStamp();
-  mNarrowHeap.Clear();
+  mBuckets.Clear();
   mWideHeap.Clear();
   mCloseCount = 0;
 }
@@ -129,19 +130,16 @@ void AStar::AddStart(Vector2Int start) {
   int32_t index = IndexOf(start.x, start.y);
   mMarks[static_cast<size_t>(index)] = mBaseMark;
   mCellNodes[static_cast<size_t>(index)] = 0;
-  if (mNodes.empty()) {
-    GrowNodes();
-  }
   mNodes[0] = Node{index, start.x, start.y, 0, 0, kNoParent};
   mNodeCount = 1;
 }
 
 // The node arrays grow with the number of listed cells, not with the window: a long search on an
 // endless plane lists few of the window's cells.
-void AStar::GrowNodes() {
+template <class Open> void AStar::GrowNodes(Open& open) {
   size_t size = std::max<size_t>(1024, 2 * mNodes.size());
   mNodes.resize(size);
-  mHeapPositions.resize(size);
+  open.Reserve(size, 0);
 }
 
 void AStar::WalkBack(int32_t targetCell, const int32_t* offsets, std::vector<Vector2Int>& path) const {
@@ -156,18 +154,23 @@ void AStar::WalkBack(int32_t targetCell, const int32_t* offsets, std::vector<Vec
   std::reverse(path.begin(), path.end());
 }
 
-template <class Key>
-AStar::Outcome AStar::Search(OpenHeap<Key>& heap, Vector2Int start, Vector2Int target,
+template <class Open>
+AStar::Outcome AStar::Search(Open& openList, Vector2Int start, Vector2Int target,
                              std::vector<Vector2Int>& path) {
-  using KeyType = typename Key::Type;
   if (!EnsureInWindow(start.x, start.y)) {
     return Outcome::NotFound;
   }
+  if (mNodes.empty()) {
+    GrowNodes(openList);
+  }
+  // The first searches size the buckets for a few hundred cells' walk; longer ones grow them.
+  openList.Reserve(mNodes.size(), 4096);
   AddStart(start);
+  openList.Insert(0, 0, 0);
   const uint8_t open = mBaseMark;
   const auto closed = static_cast<uint8_t>(mBaseMark + 1);
   const auto refused = static_cast<uint8_t>(mBaseMark + 2);
-  const uint32_t costLimit = mNarrowCostLimit;
+  const uint32_t costLimit = mBucketCostLimit;
   const int32_t diagonalCost = mCanWalkCorner ? 14 : 10;
   int32_t stepCosts[8];
   for (int k = 0; k < 8; ++k) {
@@ -181,14 +184,8 @@ AStar::Outcome AStar::Search(OpenHeap<Key>& heap, Vector2Int start, Vector2Int t
     }
   };
   computeOffsets();
-  // The expansion's next node is held outside the heap when it comes before everything in it:
-  // very often the best cell that the latest expansion found, which then never enters the heap.
-  KeyType held = Key::Make(0, 0, 0);
-  bool hasHeld = true;
-  while (hasHeld || !heap.Empty()) {
-    KeyType key = hasHeld ? held : heap.Pop(mHeapPositions.data());
-    hasHeld = false;
-    Node center = mNodes[Key::Node(key)];
+  while (!openList.Empty()) {
+    Node center = mNodes[openList.Pop()];
     // Sort the neighbours into open and untouched ones without a branch per neighbour (closed
     // and refused ones need nothing); then visit each kind in the listing order. The centre is
     // closed after the reading, which would otherwise wait for that store.
@@ -204,17 +201,12 @@ AStar::Outcome AStar::Search(OpenHeap<Key>& heap, Vector2Int start, Vector2Int t
       // A shorter way through the centre reconnects it; it keeps its number, so its place among
       // equals. The neighbour remembers where it came from as the offset back to the centre.
       if (beginCost < node.beginCost) {
+        auto from = static_cast<uint32_t>(node.beginCost + node.endCost);
         node.beginCost = beginCost;
         node.parent = static_cast<uint8_t>(7 - k);
-        heap.Lower(mHeapPositions[number], Key::Make(beginCost + node.endCost, node.endCost, number),
-                   mHeapPositions.data());
+        openList.Move(number, from, static_cast<uint32_t>(beginCost + node.endCost), node.endCost);
       }
     }
-    // The smallest key that this expansion lists stays out of the heap until the others are in:
-    // the expansion's next node when it comes before all of them. (Totals are even, so no key is
-    // all ones.)
-    const KeyType none = ~static_cast<KeyType>(0);
-    KeyType smallest = none;
     bool found = false;
     for (unsigned mask = kinds.untouched; mask != 0; mask &= mask - 1) {
       int k = std::countr_zero(mask);
@@ -237,37 +229,29 @@ AStar::Outcome AStar::Search(OpenHeap<Key>& heap, Vector2Int start, Vector2Int t
       }
       int32_t beginCost = center.beginCost + stepCosts[k];
       int32_t endCost = CalculateCost({x, y}, target);
-      if (!Key::Fits(beginCost + endCost, endCost, costLimit)) {
-        return Outcome::Outgrown;
+      auto total = static_cast<uint32_t>(beginCost + endCost);
+      if constexpr (Open::kBounded) {
+        if (total >= costLimit) {
+          return Outcome::Outgrown;
+        }
+        if (total >= openList.TotalCapacity()) {
+          openList.Reserve(
+              0, std::min<size_t>(costLimit, std::max<size_t>(2 * openList.TotalCapacity(), total + 1)));
+        }
       }
       uint32_t number = mNodeCount++;
       if (number == mNodes.size()) {
-        GrowNodes();
+        GrowNodes(openList);
       }
       mMarks[static_cast<size_t>(index)] = open;
       mCellNodes[static_cast<size_t>(index)] = number;
       mNodes[number] = Node{index, x, y, beginCost, endCost, static_cast<uint8_t>(7 - k)};
-      KeyType entry = Key::Make(beginCost + endCost, endCost, number);
-      // Which of the two is smaller is anyone's guess, so the choice is made without a jump.
-      KeyType keep = static_cast<KeyType>(0) - static_cast<KeyType>(entry < smallest);
-      KeyType larger = (smallest & keep) | (entry & ~keep);
-      smallest = (entry & keep) | (smallest & ~keep);
-      if (larger != none) {
-        heap.Push(larger, mHeapPositions.data());
-      }
+      openList.Insert(number, total, endCost);
       found |= (x == target.x) & (y == target.y);
     }
     if (found) {
       WalkBack(IndexOf(target.x, target.y), offsets, path);
       return Outcome::Found;
-    }
-    if (smallest != none) {
-      hasHeld = heap.Empty() || smallest < heap.Top();
-      if (hasHeld) {
-        held = smallest;
-      } else {
-        heap.Push(smallest, mHeapPositions.data());
-      }
     }
   }
   return Outcome::NotFound;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "game/Hotfix/GamePlay/PathFinding/ANode.h"
-#include "game/Hotfix/GamePlay/PathFinding/OpenHeap.h"
+#include "game/Hotfix/GamePlay/PathFinding/OpenBuckets.h"
+#include "game/Hotfix/GamePlay/PathFinding/OpenHeapList.h"
 #include "game/Package/Utility/Singleton.h"
 
 #include <algorithm>
@@ -16,18 +17,18 @@
 // way to the target; the expansion order (smallest total, then smallest estimate, then the most
 // recently found) and the stop as soon as the target is found decide the paths.
 //
-// The open list is a four-way heap of packed keys, and every per-cell record lives in flat arrays
-// over a window of the grid that persists between searches, so a search in steady state allocates
-// nothing. Paths are the same, step for step, as those of the plain list search.
+// The open list is a bucket per total cost (a heap of packed keys once totals grow past a
+// million), and every per-cell record lives in flat arrays over a window of the grid that
+// persists between searches, so a search in steady state allocates nothing. Paths are the same,
+// step for step, as those of the plain list search.
 class AStar : public Singleton<AStar> {
 public:
   using PredicateFunc = std::function<bool(int32_t x, int32_t y)>;
 
   AStar() = default;
-  // Searches whose total costs reach `narrowCostLimit` (at most 2^20) switch to the wide keys;
+  // Searches whose total costs reach `bucketCostLimit` (at most 2^20) start again with the heap;
   // a low limit exercises that switch on small grids.
-  explicit AStar(uint32_t narrowCostLimit)
-      : mNarrowCostLimit(std::min(narrowCostLimit, NarrowKey::kCostLimit)) {}
+  explicit AStar(uint32_t bucketCostLimit) : mBucketCostLimit(std::min(bucketCostLimit, kBucketCostLimit)) {}
 
   // The cell test used by every later search; an empty function lets every cell be entered.
   void SetPredicateFunc(PredicateFunc predicateFunc) { mPredicateFunc = std::move(predicateFunc); }
@@ -71,25 +72,12 @@ private:
     uint8_t parent = kNoParent; // neighbour offset (0 … 7) of the cell it was reached from
   };
 
-  // The order of expansion packed into one number, smallest first: total cost, then estimate, then
-  // the complement of the node number so that the newest comes first. The narrow form fits most
-  // searches into 64 bits; a search whose costs outgrow it starts again with the wide form.
-  struct NarrowKey {
-    using Type = uint64_t;
-    static constexpr uint32_t kNodeMask = (1U << 24) - 1;
-    static constexpr uint32_t kCostLimit = 1U << 20;
-    static bool Fits(int32_t total, int32_t estimate, uint32_t limit) {
-      return (static_cast<uint32_t>(total) | static_cast<uint32_t>(estimate)) < limit;
-    }
-    static Type Make(int32_t total, int32_t estimate, uint32_t node) {
-      return (static_cast<uint64_t>(static_cast<uint32_t>(total)) << 44U) |
-             (static_cast<uint64_t>(static_cast<uint32_t>(estimate)) << 24U) | (kNodeMask - node);
-    }
-    static uint32_t Node(Type key) { return kNodeMask - static_cast<uint32_t>(key & kNodeMask); }
-  };
+  // Totals from here on are searched with the heap: the buckets would take megabytes.
+  static constexpr uint32_t kBucketCostLimit = 1U << 20;
+  // The heap's order of expansion packed into one number, smallest first: total cost, then
+  // estimate, then the complement of the node number so that the newest comes first.
   struct WideKey {
     __extension__ typedef unsigned __int128 Type;
-    static bool Fits(int32_t, int32_t, uint32_t) { return true; }
     static Type Make(int32_t total, int32_t estimate, uint32_t node) {
       uint64_t high =
           (static_cast<uint64_t>(static_cast<uint32_t>(total)) << 32U) | static_cast<uint32_t>(estimate);
@@ -99,8 +87,8 @@ private:
   };
   enum class Outcome { Found, NotFound, Outgrown };
 
-  template <class Key>
-  Outcome Search(OpenHeap<Key>& heap, Vector2Int start, Vector2Int target, std::vector<Vector2Int>& path);
+  template <class Open>
+  Outcome Search(Open& open, Vector2Int start, Vector2Int target, std::vector<Vector2Int>& path);
   void BeginSearch();
   uint8_t StateAt(int32_t x, int32_t y) const;
   std::optional<ANode> NodeAt(int32_t x, int32_t y, uint8_t state) const;
@@ -123,26 +111,25 @@ private:
   bool EnsureInWindow(int32_t x, int32_t y);
   void NextSearchStamp();
   void AddStart(Vector2Int start);
-  void GrowNodes();
+  template <class Open> void GrowNodes(Open& open);
   void WalkBack(int32_t targetCell, const int32_t* offsets, std::vector<Vector2Int>& path) const;
 
-  PredicateFunc mPredicateFunc;                      // whether a cell may be entered; empty: every cell
-  bool mCanWalkCorner = true;                        // whether a diagonal step costs 14 (true) or 10
-  uint32_t mNarrowCostLimit = NarrowKey::kCostLimit; // totals from here on need the wide keys
+  PredicateFunc mPredicateFunc;                 // whether a cell may be entered; empty: every cell
+  bool mCanWalkCorner = true;                   // whether a diagonal step costs 14 (true) or 10
+  uint32_t mBucketCostLimit = kBucketCostLimit; // totals from here on need the heap
   // Per cell of the window: mBaseMark + 0 open, + 1 closed, + 2 refused by the predicate; below
   // mBaseMark untouched by the current search. One byte per cell, apart from everything else, so
   // the neighbour tests read a small array that stays in the nearest cache.
   std::vector<uint8_t> mMarks;
-  std::vector<uint32_t> mCellNodes;     // per cell of the window: its node's number, where listed
-  std::vector<Node> mNodes;             // by node number (valid below mNodeCount)
-  std::vector<uint32_t> mHeapPositions; // by node number: its place in the open heap while open
-  int64_t mOriginX = 0;                 // the window's lower-left cell
+  std::vector<uint32_t> mCellNodes; // per cell of the window: its node's number, where listed
+  std::vector<Node> mNodes;         // by node number (valid below mNodeCount)
+  int64_t mOriginX = 0;             // the window's lower-left cell
   int64_t mOriginY = 0;
   int64_t mWindowWidth = 0;
   int64_t mWindowHeight = 0;
   uint8_t mBaseMark = 0;   // the current search's marks start here (a multiple of 3)
   uint32_t mNodeCount = 0; // nodes listed by the current search, the next node's number
   int32_t mCloseCount = 0;
-  OpenHeap<NarrowKey> mNarrowHeap;
-  OpenHeap<WideKey> mWideHeap;
+  OpenBuckets mBuckets;
+  OpenHeapList<WideKey> mWideHeap;
 };

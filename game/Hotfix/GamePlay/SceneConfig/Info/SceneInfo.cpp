@@ -14,26 +14,6 @@ constexpr Direction kStarOrder[8] = {Direction::Up,        Direction::UpRight, D
 
 } // namespace
 
-CellInfo* SceneInfo::GetCellInfo(int32_t x, int32_t y) {
-  return const_cast<CellInfo*>(static_cast<const SceneInfo*>(this)->GetCellInfo(x, y));
-}
-
-const CellInfo* SceneInfo::GetCellInfo(int32_t x, int32_t y) const {
-  if (x < 0 || y < 0 || x >= width || y >= height) {
-    return nullptr;
-  }
-  int64_t index = static_cast<int64_t>(x) + static_cast<int64_t>(y) * width;
-  if (index >= static_cast<int64_t>(cellInfoList.size())) {
-    return nullptr;
-  }
-  return &cellInfoList[static_cast<size_t>(index)];
-}
-
-bool SceneInfo::IsCellWalkable(int32_t x, int32_t y) const {
-  const CellInfo* cell = GetCellInfo(x, y);
-  return cell != nullptr && cell->walkable && !cell->HasActor();
-}
-
 Vector2Int SceneInfo::GetNextPosition(int32_t x, int32_t y, Direction direction, int32_t distance) {
   if (distance <= 0 || direction == Direction::Same) {
     return {x, y};

@@ -27,13 +27,28 @@ public:
   std::vector<CellInfo> cellInfoList; // every cell, bottom row first: index = x + y × width
 
   int32_t GetIndex(int32_t x, int32_t y) const { return x + y * width; }
-  // The cell, or null off the grid or past the end of cellInfoList.
-  CellInfo* GetCellInfo(int32_t x, int32_t y);
-  const CellInfo* GetCellInfo(int32_t x, int32_t y) const;
+  // The cell, or null off the grid or past the end of cellInfoList. Inline, with the walkability
+  // test below: the path finder asks them for every cell it meets.
+  CellInfo* GetCellInfo(int32_t x, int32_t y) {
+    return const_cast<CellInfo*>(static_cast<const SceneInfo*>(this)->GetCellInfo(x, y));
+  }
+  const CellInfo* GetCellInfo(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) {
+      return nullptr;
+    }
+    int64_t index = static_cast<int64_t>(x) + static_cast<int64_t>(y) * width;
+    if (index >= static_cast<int64_t>(cellInfoList.size())) {
+      return nullptr;
+    }
+    return &cellInfoList[static_cast<size_t>(index)];
+  }
   CellInfo* GetCellInfo(Vector2Int p) { return GetCellInfo(p.x, p.y); }
   const CellInfo* GetCellInfo(Vector2Int p) const { return GetCellInfo(p.x, p.y); }
   // The cell exists, is walkable and holds no actor.
-  bool IsCellWalkable(int32_t x, int32_t y) const;
+  bool IsCellWalkable(int32_t x, int32_t y) const {
+    const CellInfo* cell = GetCellInfo(x, y);
+    return cell != nullptr && cell->walkable && !cell->HasActor();
+  }
   bool IsCellWalkable(Vector2Int p) const { return IsCellWalkable(p.x, p.y); }
 
   static Vector2Int GetNextPosition(int32_t x, int32_t y, Direction direction, int32_t distance);
