@@ -20,8 +20,9 @@
 
 namespace {
 
-// A scene grid with its walkability, searched through the game's own predicate (a cell that
-// exists, is walkable and holds no actor), as the scene's path search binds it.
+// A scene grid with its walkability, searched through the game's own test (a cell that exists,
+// is walkable and holds no actor): the plain search asks it through the predicate, the path
+// finder has it compiled in, as the scene's path search gives it.
 struct Grid {
   int32_t size = 0;
   std::vector<uint8_t> free;
@@ -32,9 +33,10 @@ struct Grid {
   bool IsFree(int32_t x, int32_t y) const {
     return x >= 0 && y >= 0 && x < size && y < size && free[static_cast<size_t>(x + y * size)] != 0;
   }
-  std::function<bool(int32_t, int32_t)> Predicate() const {
+  auto CanEnter() const {
     return [this](int32_t x, int32_t y) { return scene.IsCellWalkable(x, y); };
   }
+  std::function<bool(int32_t, int32_t)> Predicate() const { return CanEnter(); }
 };
 
 // The largest region of free cells, by the path finder's eight steps.
@@ -130,18 +132,23 @@ size_t RunPairs(Searcher& searcher, const std::vector<std::pair<Vector2Int, Vect
   return steps;
 }
 
+// One pass of the path finder over the pairs, as the scene's path search runs it.
+size_t FastPass(AStar& astar, const Grid& grid, const std::vector<std::pair<Vector2Int, Vector2Int>>& pairs,
+                std::vector<Vector2Int>& path) {
+  size_t steps = 0;
+  for (const auto& [start, end] : pairs) {
+    steps += astar.GetPath(start.x, start.y, end.x, end.y, true, path, grid.CanEnter()) ? path.size() : 0;
+  }
+  return steps;
+}
+
 void Fast(benchmark::State& state, const Grid& grid, bool unreachable) {
   AStar astar;
-  astar.SetPredicateFunc(grid.Predicate());
   std::vector<std::pair<Vector2Int, Vector2Int>> pairs =
       unreachable ? std::vector{grid.unreachablePair} : grid.foundPairs;
   std::vector<Vector2Int> path;
   for (auto _ : state) {
-    size_t steps = 0;
-    for (const auto& [start, end] : pairs) {
-      steps += astar.GetPath(start.x, start.y, end.x, end.y, true, path) ? path.size() : 0;
-    }
-    benchmark::DoNotOptimize(steps);
+    benchmark::DoNotOptimize(FastPass(astar, grid, pairs, path));
   }
 }
 
@@ -163,19 +170,12 @@ void Literal(benchmark::State& state, const Grid& grid, bool unreachable) {
 void Paired(benchmark::State& state, const Grid& grid, bool unreachable) {
   using Clock = std::chrono::steady_clock;
   AStar astar;
-  astar.SetPredicateFunc(grid.Predicate());
   LiteralAStar literal;
   literal.SetPredicateFunc(grid.Predicate());
   std::vector<std::pair<Vector2Int, Vector2Int>> pairs =
       unreachable ? std::vector{grid.unreachablePair} : grid.foundPairs;
   std::vector<Vector2Int> path;
-  auto fastPass = [&]() {
-    size_t steps = 0;
-    for (const auto& [start, end] : pairs) {
-      steps += astar.GetPath(start.x, start.y, end.x, end.y, true, path) ? path.size() : 0;
-    }
-    return steps;
-  };
+  auto fastPass = [&]() { return FastPass(astar, grid, pairs, path); };
   std::chrono::nanoseconds literalTime{0};
   std::chrono::nanoseconds fastTime{0};
   for (auto _ : state) {
@@ -234,18 +234,20 @@ BENCHMARK(BM_Unreachable512Fast)->Unit(benchmark::kMillisecond);
 bool SameResults(const Grid& grid) {
   AStar astar;
   LiteralAStar literal(grid.size, grid.size);
-  astar.SetPredicateFunc(grid.Predicate());
   literal.SetPredicateFunc(grid.Predicate());
   std::vector<std::pair<Vector2Int, Vector2Int>> pairs = grid.foundPairs;
   pairs.push_back(grid.unreachablePair);
+  std::vector<Vector2Int> path;
   for (const auto& [start, end] : pairs) {
-    if (astar.GetPath(start.x, start.y, end.x, end.y, true) !=
-        literal.GetPath(start.x, start.y, end.x, end.y, true)) {
+    std::optional<std::vector<Vector2Int>> expected = literal.GetPath(start.x, start.y, end.x, end.y, true);
+    bool found = astar.GetPath(start.x, start.y, end.x, end.y, true, path, grid.CanEnter());
+    if (found != expected.has_value() || (found && path != *expected)) {
       return false;
     }
   }
   return !astar.GetPath(grid.unreachablePair.first.x, grid.unreachablePair.first.y,
-                        grid.unreachablePair.second.x, grid.unreachablePair.second.y, true);
+                        grid.unreachablePair.second.x, grid.unreachablePair.second.y, true, path,
+                        grid.CanEnter());
 }
 
 } // namespace

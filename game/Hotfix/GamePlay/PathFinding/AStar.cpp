@@ -10,71 +10,13 @@
 
 namespace {
 
-// The neighbour offsets in the order the search lists them: x outer, y inner, centre skipped.
-// Offset k and offset 7 − k point in opposite directions.
-constexpr int32_t kOffsetX[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
-constexpr int32_t kOffsetY[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
-constexpr int32_t kStepIsDiagonal[8] = {1, 0, 1, 0, 0, 1, 0, 1};
-
 constexpr int64_t kMinimumMargin = 16;
 
-// The neighbour tests read three rows of marks at once; the topmost row's read reaches one byte
-// past the window's last cell.
-constexpr size_t kMarkPadding = 4;
-
-static_assert(std::endian::native == std::endian::little,
-              "the neighbour marks are read several to a word, lowest address in the lowest byte");
-
-// The eight neighbours' marks as one number, lowest byte first: the row below (x − 1, x, x + 1),
-// the centre's own row without the centre (x − 1, x + 1), the row above (x − 1, x, x + 1).
-uint64_t GatherMarks(const uint8_t* center, int64_t width) {
-  uint32_t below = 0;
-  uint32_t middle = 0;
-  uint32_t above = 0;
-  std::memcpy(&below, center - width - 1, sizeof below);
-  std::memcpy(&middle, center - 1, sizeof middle);
-  std::memcpy(&above, center + width - 1, sizeof above);
-  uint64_t sides = (middle & 0xFFU) | ((middle >> 8U) & 0xFF00U);
-  return (below & 0xFFFFFFU) | (sides << 24U) | (static_cast<uint64_t>(above & 0xFFFFFFU) << 40U);
-}
-
-// Gathered byte i is listed as neighbour kRowToListing[i].
-constexpr int kListingOfRowByte[8] = {0, 3, 5, 1, 6, 2, 4, 7};
-constexpr auto kRowToListing = [] {
-  std::array<uint8_t, 256> table{};
-  for (unsigned bits = 0; bits < 256; ++bits) {
-    for (int i = 0; i < 8; ++i) {
-      table[bits] = static_cast<uint8_t>(table[bits] | (((bits >> i) & 1U) << kListingOfRowByte[i]));
-    }
-  }
-  return table;
-}();
-
-constexpr uint64_t kEveryByte = 0x0101010101010101ULL;
-constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-constexpr uint64_t kHigh = 0x8080808080808080ULL;
-
-// One bit per byte whose top bit is set, byte i to bit i.
-unsigned TopBits(uint64_t bytes) {
-  return static_cast<unsigned>((((bytes >> 7U) & kEveryByte) * 0x0102040810204080ULL) >> 56U);
-}
-
-struct NeighbourKinds {
-  unsigned open;      // bit k: neighbour k is in the open list
-  unsigned untouched; // bit k: neighbour k is neither listed nor refused yet
-};
-
-// Sorts the gathered marks into kinds, all eight bytes at once: the mark minus the search's base
-// is 0 for open, 1 closed, 2 refused and above that (wrapping) for marks of earlier searches.
-NeighbourKinds Classify(uint64_t marks, uint8_t open) {
-  uint64_t base = kEveryByte * open;
-  uint64_t relative = ((marks | kHigh) - (base & kLow7)) ^ ((marks ^ ~base) & kHigh);
-  uint64_t isZero = ~(((relative & kLow7) + kLow7) | relative | kLow7);
-  uint64_t atLeastThree = (((relative & kLow7) + kEveryByte * 0x7DU) | relative) & kHigh;
-  return {kRowToListing[TopBits(isZero)], kRowToListing[TopBits(atLeastThree)]};
-}
-
 } // namespace
+
+using AStarNeighbours::kMarkPadding;
+using AStarNeighbours::kOffsetX;
+using AStarNeighbours::kOffsetY;
 
 std::optional<std::vector<Vector2Int>> AStar::GetPath(int32_t startX, int32_t startY, int32_t endX,
                                                       int32_t endY, bool canWalkCorner) {
@@ -87,25 +29,12 @@ std::optional<std::vector<Vector2Int>> AStar::GetPath(int32_t startX, int32_t st
 
 bool AStar::GetPath(int32_t startX, int32_t startY, int32_t endX, int32_t endY, bool canWalkCorner,
                     std::vector<Vector2Int>& path) {
-  path.clear();
-  mCanWalkCorner = canWalkCorner;
-  Vector2Int start{startX, startY};
-  Vector2Int target{endX, endY};
-  BeginSearch();
-  // The plain search would expand the start, never see it in the open list again and end with
-  // nothing after the whole reachable region; without a predicate that region has no end, so
-  // the answer is given at once.
-  if (start == target) {
-    return false;
+  if (!mPredicateFunc) {
+    return GetPath(startX, startY, endX, endY, canWalkCorner, path, [](int32_t, int32_t) { return true; });
   }
-  Outcome outcome = Search(mBuckets, start, target, path);
-  if (outcome == Outcome::Outgrown) {
-    // The same search again with room for any cost: the answer does not depend on the open
-    // list's kind.
-    BeginSearch();
-    outcome = Search(mWideHeap, start, target, path);
-  }
-  return outcome == Outcome::Found;
+  const PredicateFunc& predicate = mPredicateFunc;
+  return GetPath(startX, startY, endX, endY, canWalkCorner, path,
+                 [&predicate](int32_t x, int32_t y) { return predicate(x, y); });
 }
 
 int32_t AStar::CalculateCost(Vector2Int a, Vector2Int b) const {
@@ -134,14 +63,6 @@ void AStar::AddStart(Vector2Int start) {
   mNodeCount = 1;
 }
 
-// The node arrays grow with the number of listed cells, not with the window: a long search on an
-// endless plane lists few of the window's cells.
-template <class Open> void AStar::GrowNodes(Open& open) {
-  size_t size = std::max<size_t>(1024, 2 * mNodes.size());
-  mNodes.resize(size);
-  open.Reserve(size, 0);
-}
-
 void AStar::WalkBack(int32_t targetCell, const int32_t* offsets, std::vector<Vector2Int>& path) const {
   for (int32_t index = targetCell;;) {
     const Node& node = mNodes[mCellNodes[static_cast<size_t>(index)]];
@@ -152,109 +73,6 @@ void AStar::WalkBack(int32_t targetCell, const int32_t* offsets, std::vector<Vec
     index += offsets[node.parent];
   }
   std::reverse(path.begin(), path.end());
-}
-
-template <class Open>
-AStar::Outcome AStar::Search(Open& openList, Vector2Int start, Vector2Int target,
-                             std::vector<Vector2Int>& path) {
-  if (!EnsureInWindow(start.x, start.y)) {
-    return Outcome::NotFound;
-  }
-  if (mNodes.empty()) {
-    GrowNodes(openList);
-  }
-  // The first searches size the buckets for a few hundred cells' walk; longer ones grow them.
-  openList.Reserve(mNodes.size(), 4096);
-  AddStart(start);
-  openList.Insert(0, 0, 0);
-  const uint8_t open = mBaseMark;
-  const auto closed = static_cast<uint8_t>(mBaseMark + 1);
-  const auto refused = static_cast<uint8_t>(mBaseMark + 2);
-  const uint32_t costLimit = mBucketCostLimit;
-  const int32_t diagonalCost = mCanWalkCorner ? 14 : 10;
-  int32_t stepCosts[8];
-  for (int k = 0; k < 8; ++k) {
-    stepCosts[k] = kStepIsDiagonal[k] != 0 ? diagonalCost : 10;
-  }
-  // Every listed cell keeps its eight neighbours inside the window, so they are found by offset.
-  int32_t offsets[8];
-  auto computeOffsets = [&]() {
-    for (int k = 0; k < 8; ++k) {
-      offsets[k] = static_cast<int32_t>(kOffsetX[k] + kOffsetY[k] * mWindowWidth);
-    }
-  };
-  computeOffsets();
-  while (!openList.Empty()) {
-    Node center = mNodes[openList.Pop()];
-    // Sort the neighbours into open and untouched ones without a branch per neighbour (closed
-    // and refused ones need nothing); then visit each kind in the listing order. The centre is
-    // closed after the reading, which would otherwise wait for that store.
-    NeighbourKinds kinds =
-        Classify(GatherMarks(&mMarks[static_cast<size_t>(center.cell)], mWindowWidth), open);
-    mMarks[static_cast<size_t>(center.cell)] = closed;
-    ++mCloseCount;
-    for (unsigned mask = kinds.open; mask != 0; mask &= mask - 1) {
-      int k = std::countr_zero(mask);
-      uint32_t number = mCellNodes[static_cast<size_t>(center.cell + offsets[k])];
-      Node& node = mNodes[number];
-      int32_t beginCost = center.beginCost + stepCosts[k];
-      // A shorter way through the centre reconnects it; it keeps its number, so its place among
-      // equals. The neighbour remembers where it came from as the offset back to the centre.
-      if (beginCost < node.beginCost) {
-        auto from = static_cast<uint32_t>(node.beginCost + node.endCost);
-        node.beginCost = beginCost;
-        node.parent = static_cast<uint8_t>(7 - k);
-        openList.Move(number, from, static_cast<uint32_t>(beginCost + node.endCost), node.endCost);
-      }
-    }
-    bool found = false;
-    for (unsigned mask = kinds.untouched; mask != 0; mask &= mask - 1) {
-      int k = std::countr_zero(mask);
-      int32_t index = center.cell + offsets[k];
-      int32_t x = center.x + kOffsetX[k];
-      int32_t y = center.y + kOffsetY[k];
-      // A refusal is remembered for the rest of the search: the predicate's answer does not
-      // change within one.
-      if (!CanWalk(x, y)) {
-        mMarks[static_cast<size_t>(index)] = refused;
-        continue;
-      }
-      if (!InInterior(x, y)) {
-        if (!EnsureInWindow(x, y)) {
-          return Outcome::NotFound;
-        }
-        computeOffsets();
-        center.cell = IndexOf(center.x, center.y);
-        index = IndexOf(x, y);
-      }
-      int32_t beginCost = center.beginCost + stepCosts[k];
-      int32_t endCost = CalculateCost({x, y}, target);
-      auto total = static_cast<uint32_t>(beginCost + endCost);
-      if constexpr (Open::kBounded) {
-        if (total >= costLimit) {
-          return Outcome::Outgrown;
-        }
-        if (total >= openList.TotalCapacity()) {
-          openList.Reserve(
-              0, std::min<size_t>(costLimit, std::max<size_t>(2 * openList.TotalCapacity(), total + 1)));
-        }
-      }
-      uint32_t number = mNodeCount++;
-      if (number == mNodes.size()) {
-        GrowNodes(openList);
-      }
-      mMarks[static_cast<size_t>(index)] = open;
-      mCellNodes[static_cast<size_t>(index)] = number;
-      mNodes[number] = Node{index, x, y, beginCost, endCost, static_cast<uint8_t>(7 - k)};
-      openList.Insert(number, total, endCost);
-      found |= (x == target.x) & (y == target.y);
-    }
-    if (found) {
-      WalkBack(IndexOf(target.x, target.y), offsets, path);
-      return Outcome::Found;
-    }
-  }
-  return Outcome::NotFound;
 }
 
 uint8_t AStar::StateAt(int32_t x, int32_t y) const {

@@ -40,6 +40,13 @@ public:
   // The same into a caller's buffer (kept allocated between calls); false when there is no path.
   bool GetPath(int32_t startX, int32_t startY, int32_t endX, int32_t endY, bool canWalkCorner,
                std::vector<Vector2Int>& path);
+  // The same with a cell test given for this search alone, `canEnter(x, y)`, in place of the
+  // predicate (which stays as it was set). The test is compiled into the search's loop: the
+  // scene's own test runs without a call per cell. It must give the same answer for a cell
+  // throughout the search.
+  template <class CanEnter>
+  bool GetPath(int32_t startX, int32_t startY, int32_t endX, int32_t endY, bool canWalkCorner,
+               std::vector<Vector2Int>& path, const CanEnter& canEnter);
 
   // 14 or 10 for two cells at Manhattan distance 2 diagonal to each other, else 10 × Manhattan.
   int32_t CalculateCost(Vector2Int a, Vector2Int b) const;
@@ -87,8 +94,9 @@ private:
   };
   enum class Outcome { Found, NotFound, Outgrown };
 
-  template <class Open>
-  Outcome Search(Open& open, Vector2Int start, Vector2Int target, std::vector<Vector2Int>& path);
+  template <class Open, class CanEnter>
+  Outcome Search(Open& open, Vector2Int start, Vector2Int target, std::vector<Vector2Int>& path,
+                 const CanEnter& canEnter);
   void BeginSearch();
   uint8_t StateAt(int32_t x, int32_t y) const;
   std::optional<ANode> NodeAt(int32_t x, int32_t y, uint8_t state) const;
@@ -133,3 +141,5 @@ private:
   OpenBuckets mBuckets;
   OpenHeapList<WideKey> mWideHeap;
 };
+
+#include "game/Hotfix/GamePlay/PathFinding/AStarSearch.h"

@@ -119,10 +119,13 @@ bool GameSceneData::FindPath(Vector2Int start, Vector2Int end, std::vector<Vecto
   if (sceneInfo == nullptr) {
     return false;
   }
-  SceneInfo* map = sceneInfo.get();
+  const SceneInfo* map = sceneInfo.get();
+  auto isCellWalkable = [map](int32_t x, int32_t y) { return map->IsCellWalkable(x, y); };
   AStar& searcher = AStar::Instance();
-  searcher.SetPredicateFunc([map](int32_t x, int32_t y) { return map->IsCellWalkable(x, y); });
-  return searcher.GetPath(start.x, start.y, end.x, end.y, true, path);
+  // The searcher keeps the scene's test as its predicate for whoever asks next, and this search
+  // runs with the test compiled into it.
+  searcher.SetPredicateFunc(isCellWalkable);
+  return searcher.GetPath(start.x, start.y, end.x, end.y, true, path, isCellWalkable);
 }
 
 void GameSceneData::RemoveMonsterData(MonsterData* monsterData) {

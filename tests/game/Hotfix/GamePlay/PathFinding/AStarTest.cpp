@@ -196,7 +196,9 @@ namespace {
 // The fast searcher against the plain one on random grids: obstacle densities 0 to 40 %, sizes up
 // to 64 × 64, with and without occupied cells (refused by the predicate; the start may be one, the
 // target too), end points also just off the grid, both diagonal prices. One searcher serves every
-// case, so its reused arrays and growing window are part of what is checked.
+// case, so its reused arrays and growing window are part of what is checked. Every third case
+// gives the cell test to the search itself (compiled in, as the scene's path search does) instead
+// of through the predicate.
 void ExpectSameAsThePlainListSearch(AStar& astar, int kCases, uint32_t seed) {
   std::mt19937 random(seed);
   int found = 0;
@@ -232,7 +234,16 @@ void ExpectSameAsThePlainListSearch(AStar& astar, int kCases, uint32_t seed) {
     literal.SetPredicateFunc(grid.Predicate());
     astar.SetPredicateFunc(grid.Predicate());
     auto expected = literal.GetPath(start.x, start.y, end.x, end.y, corner);
-    auto actual = astar.GetPath(start.x, start.y, end.x, end.y, corner);
+    std::optional<Path> actual;
+    if (n % 3 == 2) {
+      Path path;
+      if (astar.GetPath(start.x, start.y, end.x, end.y, corner, path,
+                        [&grid](int32_t x, int32_t y) { return grid.IsFree(x, y); })) {
+        actual = path;
+      }
+    } else {
+      actual = astar.GetPath(start.x, start.y, end.x, end.y, corner);
+    }
     ASSERT_EQ(Describe(actual), Describe(expected))
         << "case " << n << ": " << grid.width << "×" << grid.height << " from (" << start.x << "," << start.y
         << ") to (" << end.x << "," << end.y << ") corner " << corner;
