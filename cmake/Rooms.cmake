@@ -29,16 +29,12 @@ function(_tarn_room_sources out_var)
   set(${out_var} ${sources} PARENT_SCOPE)
 endfunction()
 
-# HOT: an inner loop that measurably gains from -O3 in release builds (see its benchmark).
 function(tarn_library name)
-  cmake_parse_arguments(ARG "HOT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   _tarn_room_sources(sources)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  if(ARG_HOT AND CMAKE_BUILD_TYPE STREQUAL "Release")
-    target_compile_options(${name} PRIVATE -O3)
-  endif()
 endfunction()
 
 function(tarn_test name)
