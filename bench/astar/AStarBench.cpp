@@ -175,16 +175,15 @@ void Paired(benchmark::State& state, const Grid& grid, bool unreachable) {
   std::vector<std::pair<Vector2Int, Vector2Int>> pairs =
       unreachable ? std::vector{grid.unreachablePair} : grid.foundPairs;
   std::vector<Vector2Int> path;
-  auto fastPass = [&]() { return FastPass(astar, grid, pairs, path); };
   std::chrono::nanoseconds literalTime{0};
   std::chrono::nanoseconds fastTime{0};
   for (auto _ : state) {
     Clock::time_point literalStart = Clock::now();
     benchmark::DoNotOptimize(RunPairs(literal, pairs));
     Clock::time_point literalEnd = Clock::now();
-    benchmark::DoNotOptimize(fastPass());
+    benchmark::DoNotOptimize(FastPass(astar, grid, pairs, path));
     Clock::time_point fastStart = Clock::now();
-    benchmark::DoNotOptimize(fastPass());
+    benchmark::DoNotOptimize(FastPass(astar, grid, pairs, path));
     Clock::time_point fastEnd = Clock::now();
     literalTime += literalEnd - literalStart;
     fastTime += fastEnd - fastStart;

@@ -3,10 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 

@@ -158,8 +158,8 @@ TEST(AStar, WithoutAPredicateEveryPositionCountsAsEnterable) {
   EXPECT_FALSE(astar.GetPath(3, 3, 3, 3, true).has_value());
 }
 
-// Far enough that the estimate alone passes what the narrow keys hold: the search starts again with
-// wide keys and still walks the straight line.
+// Far enough that the estimate alone passes what the buckets hold: the search starts again on the
+// heap and still walks the straight line.
 TEST(AStar, AFarTargetOnAnEndlessPlaneIsReachedInAStraightLine) {
   AStar astar;
   constexpr int32_t kDistance = 105000; // estimate 1 050 000, past 2^20
@@ -264,10 +264,10 @@ TEST(AStar, MatchesThePlainListSearchOnRandomGrids) {
   ExpectSameAsThePlainListSearch(astar, 10000, 1234567U);
 }
 
-// Searches whose costs outgrow the narrow keys start again with wide ones. A low limit makes that
+// Searches whose costs outgrow the buckets start again on the heap. A low limit makes that
 // happen at once (1) or in the middle of most searches (200), after the window has grown and nodes
 // are listed; the answers and the expanded counts must not change.
-TEST(AStar, SearchesThatOutgrowTheNarrowKeysGiveTheSameAnswers) {
+TEST(AStar, SearchesThatOutgrowTheBucketsGiveTheSameAnswers) {
   for (uint32_t limit : {1U, 200U}) {
     SCOPED_TRACE(limit);
     AStar astar(limit);
