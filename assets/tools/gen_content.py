@@ -11,12 +11,16 @@ empty key, so the row only helps people and tools read the columns.
 See assets/BALANCE.md for the reasoning behind the curves.
 """
 
+import glob
 import json
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DOC_DIR = os.path.join(ROOT, "Resources", "Document", "txt")
 PACKAGE_DIR = os.path.join(ROOT, "Resources", "Package_p", "Document", "txt")
+# Interface texts, one file per screen so that screens are written side by side:
+# texts/game/*.tsv go into Localization, texts/package/*.tsv into PackageLocalization.
+TEXTS_DIR = os.path.join(ROOT, "tools", "texts")
 
 
 def num(value):
@@ -44,6 +48,22 @@ def write(folder, name, header, rows):
         lines.append(json.dumps(row, ensure_ascii=False))
     with open(os.path.join(folder, name + ".txt"), "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
+
+
+def screen_texts(kind):
+    """Rows of texts/<kind>/*.tsv: "Id<TAB>Chinese text" per line; blank lines and # comments skipped."""
+    rows = []
+    for path in sorted(glob.glob(os.path.join(TEXTS_DIR, kind, "*.tsv"))):
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                line = line.rstrip("\n")
+                if not line.strip() or line.lstrip().startswith("#"):
+                    continue
+                key, tab, text = line.partition("\t")
+                if not tab or not key or not text:
+                    raise SystemExit(f"{path}:{number}: expected 'Id<TAB>text', got {line!r}")
+                rows.append((key, text.replace("\\n", "\n")))
+    return rows
 
 
 def props(pairs):
@@ -576,7 +596,7 @@ def main():
     write(d, "Item", ["Id", "Name", "Type", "Visibility", "Quality", "MaxCountLimit", "SellPrice", "Content",
                       "Description", "IconPathFileName"],
           [cells(*i, f"Icon/Item/{i[0]}") for i in ITEMS])
-    write(d, "Localization", ["Id", "ChineseText"], [cells(*t) for t in LOCALIZATION])
+    write(d, "Localization", ["Id", "ChineseText"], [cells(*t) for t in LOCALIZATION + screen_texts("game")])
     write(d, "Minion", ["Id", "Name", "ModelId", "PerceptionLevel", "MoveInterval", "AttackInterval",
                         "AttackDistance", "ViewDistance", "ChaseDistance", "TranferDistance", "CreatureType",
                         "ElementType", "Property", "BulletId", "SkillArray"], minion_rows())
@@ -613,7 +633,7 @@ def main():
     write(d, "StorePage", ["Id", "Content"], [cells(p, ",".join(map(str, ids))) for p, ids in STORE_PAGES])
     write(d, "StoreItem", ["Id", "Content", "Price", "Discount", "LimitType", "LimitCount"],
           [cells(s[0], f"{s[1]},{s[2]},{s[3]}", f"{s[4]},{s[5]}", *s[6:]) for s in STORE_ITEMS])
-    write(PACKAGE_DIR, "PackageLocalization", ["Id", "ChineseText"], [cells(*t) for t in PACKAGE_LOCALIZATION])
+    write(PACKAGE_DIR, "PackageLocalization", ["Id", "ChineseText"], [cells(*t) for t in PACKAGE_LOCALIZATION + screen_texts("package")])
 
 
 if __name__ == "__main__":
