@@ -207,12 +207,46 @@ bool UiSystem::IsOverInterface(Vector2 point) {
   return !RaycastAll(point).empty();
 }
 
-std::vector<uint64_t> UiSystem::AttachToLoop(MainLoop& loop) {
+std::optional<Rect> UiSystem::ScreenRectOf(const GameObject& object) {
+  RectTransform* rect = object.GetRectTransform();
+  if (rect == nullptr || !object.ActiveInHierarchy() || object.IsDestroying()) {
+    return std::nullopt;
+  }
+  // A disabled canvas on the way draws nothing of its own: its elements go with the one above.
+  Canvas* canvas = nullptr;
+  for (const GameObject* at = &object; at != nullptr && canvas == nullptr; at = at->Parent()) {
+    auto* found = at->GetComponent<Canvas>();
+    canvas = found != nullptr && found->IsEnabled() ? found : nullptr;
+  }
+  if (canvas == nullptr) {
+    return std::nullopt;
+  }
+  Canvas::ForceUpdateCanvases();
+  Rect screen = canvas->ScreenRectOf(*rect);
+  // Masks between the object and its canvas cut what is drawn (and what takes the pointer).
+  for (const GameObject* at = object.Parent(); at != nullptr && at != &canvas->gameObject();
+       at = at->Parent()) {
+    const Mask* mask = at->GetComponent<Mask>();
+    RectTransform* maskRect = at->GetRectTransform();
+    if (mask != nullptr && mask->IsActiveAndEnabled() && maskRect != nullptr) {
+      screen = *Intersect(canvas->ScreenRectOf(*maskRect), screen);
+    }
+  }
+  if (screen.width <= 0.0F || screen.height <= 0.0F) {
+    return std::nullopt;
+  }
+  return screen;
+}
+
+uint64_t UiSystem::AttachEventsToLoop(MainLoop& loop) {
   Input::SetOverGuiQuery([](Vector2 screen) { return IsOverInterface(screen); });
-  return {loop.AddHook(
-              Phase::Update, [] { EventSystem::ProcessInput(); }, -100),
-          loop.AddHook(
-              Phase::Draw, [] { DrawCanvases(); }, -100)};
+  return loop.AddHook(
+      Phase::Update, [] { EventSystem::ProcessInput(); }, -100);
+}
+
+std::vector<uint64_t> UiSystem::AttachToLoop(MainLoop& loop) {
+  return {AttachEventsToLoop(loop), loop.AddHook(
+                                        Phase::Draw, [] { DrawCanvases(); }, -100)};
 }
 
 } // namespace Engine

@@ -44,11 +44,18 @@ public:
   static std::vector<UiRaycastResult> RaycastAll(Vector2 screenPoint);
   // Whether the point lies over a raycast target of the interface.
   static bool IsOverInterface(Vector2 screenPoint);
+  // The element's rectangle on screen, in the pixels the input room reports, as the canvases
+  // place it now; none when it is not drawn (inactive, no rect transform, no enabled canvas
+  // above it, or clipped away by a mask).
+  static std::optional<Rect> ScreenRectOf(const GameObject& object);
 
   // Registers the event system's pass in the update phase, the canvases' drawing in the
   // draw phase (before Graphics draws the frame) and the input room's "over the interface"
   // question. Returns the hook ids.
   static std::vector<uint64_t> AttachToLoop(MainLoop& loop);
+  // Only the event system's pass and the "over the interface" question: a run without drawing
+  // (headless) that still takes pointer events. Returns the hook id.
+  static uint64_t AttachEventsToLoop(MainLoop& loop);
 };
 
 } // namespace Engine

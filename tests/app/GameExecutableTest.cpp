@@ -103,6 +103,7 @@ TEST_F(GameExecutableTest, AutoplayEntersTheGameAndWritesTheSavedGame) {
   const RunResult result = Run("--headless --autoplay --seconds 1");
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
   EXPECT_NE(result.out.find("tables loaded: yes, entered game: yes"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\"viewsOpened\":["), std::string::npos) << "the summary lists the views shown";
   bool savedGame = false;
   for (const auto& entry : fs::directory_iterator(folder / "persistent")) {
     savedGame = savedGame || entry.path().extension() == ".data";

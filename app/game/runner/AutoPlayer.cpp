@@ -229,6 +229,12 @@ bool AutoPlayer::Save() {
   return GameInstance::Instance().SaveToDisk();
 }
 
+void AutoPlayer::NoteViewOpened(std::string_view viewName) {
+  if (!viewName.empty()) {
+    mViewsOpened.emplace(viewName);
+  }
+}
+
 std::string AutoPlayer::SummaryJson() const {
   nlohmann::json summary;
   summary["kills"] = ByIdObject(mKills);
@@ -248,6 +254,7 @@ std::string AutoPlayer::SummaryJson() const {
   summary["scenesVisited"] = mScenesVisited;
   summary["potionsUsed"] = ByIdObject(mPotionsUsed);
   summary["skillsCast"] = ByIdObject(mSkillsCast);
+  summary["viewsOpened"] = mViewsOpened;
   summary["frames"] = Engine::Time::FrameCount();
   summary["gameSeconds"] = Engine::Time::GameTime();
   summary["wallSeconds"] =

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GameMode;
@@ -45,6 +47,8 @@ public:
   void Step();
   // Saves the game (the end of the run).
   bool Save();
+  // A view the interface showed (its view-table name); the summary lists each once.
+  void NoteViewOpened(std::string_view viewName);
   // The run's summary: one JSON object on one line.
   std::string SummaryJson() const;
   // The per-minute table as text; false when the file cannot be written (logged).
@@ -69,11 +73,12 @@ private:
   bool mFirstSceneReached = false;
   double mNextDecision = 0.0; // game time of the next decision
   int32_t mNextMinute = 1;
-  std::map<int32_t, int64_t> mKills;        // by monster id
-  std::map<int32_t, int64_t> mPotionsUsed;  // by item id
-  std::map<int32_t, int64_t> mSkillsCast;   // by skill id
-  std::map<int32_t, int64_t> mPotionCounts; // the bag's last known potion counts
-  std::vector<int32_t> mScenesVisited;      // in order of first visit
+  std::map<int32_t, int64_t> mKills;               // by monster id
+  std::map<int32_t, int64_t> mPotionsUsed;         // by item id
+  std::map<int32_t, int64_t> mSkillsCast;          // by skill id
+  std::map<int32_t, int64_t> mPotionCounts;        // the bag's last known potion counts
+  std::vector<int32_t> mScenesVisited;             // in order of first visit
+  std::set<std::string, std::less<>> mViewsOpened; // view names, sorted
   int32_t mDeaths = 0;
   int32_t mRevives = 0;
   bool mWasCasting = false;

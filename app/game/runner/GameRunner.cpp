@@ -8,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/loop/MainLoop.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Color.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Window.h"
@@ -24,7 +23,11 @@
 #include "game/Hotfix/GamePlay/Scene/WorldComponentTypes.h"
 #include "game/Hotfix/GameUi/EffectTextUi/EffectTextUiComponentTypes.h"
 #include "game/Hotfix/GameUi/EffectTextUi/EffectTextView.h"
+#include "game/Hotfix/GameUi/GameUiRoot/InterfaceRoot.h"
 #include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
+#include "game/Package/PackageUi/Framework/GameUi.h"
+#include "game/Package/PackageUi/Framework/UiView.h"
+#include "game/Package/PackageUi/Framework/ViewIdName.h"
 
 #include <fmt/format.h>
 
@@ -105,6 +108,7 @@ void GameRunner::BuildStartScene(Engine::MainLoop& loop) {
   // and loads the package texts at once.
   mDocumentLoader = std::make_unique<GameDocumentLoader>();
   BuildWorld(loop);
+  BuildInterface(loop);
   WatchStartUp(loop);
 }
 
@@ -135,6 +139,15 @@ void GameRunner::BuildWorld(Engine::MainLoop& loop) {
       }
     });
   }
+}
+
+void GameRunner::BuildInterface(Engine::MainLoop& loop) {
+  GameUi& gameUi = InterfaceRoot::Build(loop.GetScene());
+  gameUi.OnShowViewEvent.AddListener([this](UiView* view) {
+    if (mAutoPlayer != nullptr && view != nullptr) {
+      mAutoPlayer->NoteViewOpened(ViewIdName(view->GetViewId()));
+    }
+  });
 }
 
 void GameRunner::FinishAutoplay() {
@@ -194,6 +207,8 @@ int GameRunner::RunHeadless() {
   Engine::Application::SetPlatform(Engine::RuntimePlatform::Headless);
   Engine::MainLoop loop(Engine::MainLoop::Clock::Virtual);
   Engine::Input::AttachToLoop(loop); // no window: only events that are injected
+  // Nothing is drawn, but the interface takes pointer events on the null backend's 1920 × 1080.
+  Engine::UiSystem::AttachEventsToLoop(loop);
   BuildStartScene(loop);
   loop.RunFor(mOptions.seconds.value_or(DefaultHeadlessSeconds));
   FinishAutoplay();
@@ -219,7 +234,6 @@ int GameRunner::RunWindow() {
         [&window](Engine::Vector2 normalized) { return window.NormalizedToScreen(normalized); });
     const uint64_t windowEvents =
         Engine::Input::AddEventListener([&window](const SDL_Event& event) { window.HandleEvent(event); });
-    AddStatusLine(loop);
     Engine::Graphics::AttachToLoop(loop);
     Engine::UiSystem::AttachToLoop(loop); // interface canvases and floating texts, over the world
     Engine::Input::SetScreenToWorld(Engine::Camera::ScreenToMainWorld);
@@ -254,7 +268,6 @@ int GameRunner::RunScreenshot() {
   {
     Engine::MainLoop loop(Engine::MainLoop::Clock::Virtual);
     Engine::Input::AttachToLoop(loop);
-    AddStatusLine(loop);
     Engine::Graphics::AttachToLoop(loop);
     Engine::UiSystem::AttachToLoop(loop); // interface canvases and floating texts, over the world
     WindowPlay windowPlay;
@@ -271,18 +284,6 @@ int GameRunner::RunScreenshot() {
   }
   Engine::Log::InfoF("Screenshot written to {}", mOptions.screenshot.string());
   return exitCode;
-}
-
-void GameRunner::AddStatusLine(Engine::MainLoop& loop) {
-  loop.AddHook(Engine::Phase::LateUpdate, [this] {
-    const GameMain* gameMain = mGameMain.Get();
-    const GameMain::ConfigState state =
-        gameMain != nullptr ? gameMain->GetConfigState() : GameMain::ConfigState::NotRequested;
-    const char* status = state == GameMain::ConfigState::Loaded   ? "配置已加载"
-                         : state == GameMain::ConfigState::Failed ? "配置加载失败"
-                                                                  : "正在加载配置…";
-    Engine::Graphics::DrawText(status, {40.0F, 40.0F}, 36, Engine::Color{1.0F, 1.0F, 1.0F, 1.0F});
-  });
 }
 
 int GameRunner::Report(const char* runName) const {

@@ -37,6 +37,8 @@ private:
   void BuildStartScene(Engine::MainLoop& loop);
   // The scene camera, the scene switcher and the game world; the automatic player with --autoplay.
   void BuildWorld(Engine::MainLoop& loop);
+  // The interface root (InterfaceRoot); every view shown is noted for the autoplay summary.
+  void BuildInterface(Engine::MainLoop& loop);
   // Saves, writes the report and prints the summary of an automatic run.
   void FinishAutoplay();
   // Per-frame watch: stops a run whose start-up failed; plays the login for --autoplay.
@@ -46,8 +48,6 @@ private:
   int RunHeadless();
   int RunWindow();
   int RunScreenshot();
-  // A status line on screen until the start-up screens draw their own.
-  void AddStatusLine(Engine::MainLoop& loop);
   // Prints the summary line under this name (none when null); returns the exit code.
   int Report(const char* runName) const;
 

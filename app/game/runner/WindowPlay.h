@@ -8,7 +8,7 @@ class MainLoop;
 
 // The player's hand in a window: walking with the keyboard axes or the stick, Space for a plain
 // attack, 1 to 6 for the hero's shown skills, F to switch the automatic fight, and the hero's life,
-// magic and experience drawn as plain bars at the top left, under the status line. Taps on the map reach the
+// magic and experience drawn as plain bars at the top left. Taps on the map reach the
 // game scene through the input room.
 class WindowPlay {
 public:

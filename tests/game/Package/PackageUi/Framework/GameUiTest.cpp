@@ -14,6 +14,7 @@
 #include "game/Package/PackageUi/Framework/UiConfigManger.h"
 #include "game/Package/PackageUi/Framework/UiFrameworkComponents.h"
 #include "game/Package/PackageUi/Framework/UiView.h"
+#include "game/Package/PackageUi/Framework/ViewIdName.h"
 
 #include <gtest/gtest.h>
 
@@ -310,4 +311,33 @@ TEST_F(GameUiTest, AModuleKeepsItsViewUntilItRemovesIt) {
   scene->DestroyPending();
   EXPECT_EQ(storeSlot.Get(), nullptr);
   EXPECT_NE(storeSlot.Show(), nullptr);
+}
+
+TEST(ViewIdNames, EveryViewOfTheTableHasItsNameBothWays) {
+  size_t rows = 0;
+  for (int32_t value = 0; value <= static_cast<int32_t>(ViewId::Max); ++value) {
+    if (UiConfigManger::GetConfig(static_cast<ViewId>(value)) != nullptr) {
+      ++rows;
+    }
+  }
+  EXPECT_EQ(AllViewIds().size(), rows);
+  for (const ViewId id : AllViewIds()) {
+    ASSERT_NE(UiConfigManger::GetConfig(id), nullptr) << ViewIdName(id);
+    const std::string_view name = ViewIdName(id);
+    ASSERT_FALSE(name.empty()) << static_cast<int32_t>(id);
+    EXPECT_EQ(ViewIdFromName(name), id) << name;
+    // The template's file is named after the view, except the two the table names otherwise.
+    const std::string& path = UiConfigManger::GetConfig(id)->pathFilename;
+    if (id != ViewId::Updater && id != ViewId::ReviveUi) {
+      EXPECT_TRUE(path.ends_with("/" + std::string(name))) << path;
+    }
+  }
+  EXPECT_EQ(ViewIdName(ViewId::LoadingUi), "LoadingUi");
+  EXPECT_EQ(ViewIdFromName("MessageBoxUi"), ViewId::MessageBoxUi);
+  for (const std::string_view unknown : {"None", "Max", "", "messageboxui", "MessageBoxUi ", "Loading"}) {
+    EXPECT_FALSE(ViewIdFromName(unknown)) << "\"" << unknown << "\"";
+  }
+  EXPECT_TRUE(ViewIdName(ViewId::None).empty());
+  EXPECT_TRUE(ViewIdName(ViewId::Max).empty());
+  EXPECT_TRUE(ViewIdName(static_cast<ViewId>(1234)).empty());
 }

@@ -1,0 +1,37 @@
+#include "game/Hotfix/GameUi/GameUiRoot/InterfaceRoot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/Hotfix/GameUi/GameUiRoot/SpriteAtlasStarter.h"
+#include "game/Hotfix/GameUi/GameUiRoot/ViewRegistry.h"
+#include "game/Hotfix/Miscellaneous/SpriteAtlas/TarnSpriteAtlasLoader.h"
+#include "game/Package/PackageUi/Framework/GameUi.h"
+
+GameUi& InterfaceRoot::Build(Engine::Scene& scene) {
+  RegisterAllViewComponents();
+
+  Engine::GameObject* atlasObject = scene.CreateGameObject(AtlasLoaderName);
+  atlasObject->AddComponent<TarnSpriteAtlasLoader>();
+  atlasObject->AddComponent<SpriteAtlasStarter>();
+
+  // Canvases draw in screen space, so the interface camera renders nothing itself; it stays
+  // disabled, which keeps it out of the cameras that draw the world (Camera::Main stays the
+  // scene camera).
+  Engine::GameObject* cameraObject = scene.CreateGameObject(CameraName);
+  auto* camera = cameraObject->AddComponent<Engine::Camera>();
+  camera->SetEnabled(false);
+
+  Engine::GameObject* root = scene.CreateGameObject(RootName);
+  root->AddRectTransform();
+  auto* scaler = root->AddComponent<Engine::CanvasScaler>();
+  scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1920.0F, 1080.0F};
+  scaler->matchWidthOrHeight = 1.0F;
+  root->AddComponent<Engine::Canvas>();
+  auto* gameUi = root->AddComponent<GameUi>();
+  gameUi->uiCamera = camera;
+  return *gameUi;
+}

@@ -1,0 +1,11 @@
+#include "game/Hotfix/GameUi/GameUiRoot/ViewRegistry.h"
+
+#include "engine/ui/UiComponents.h"
+#include "game/Package/PackageUi/Framework/UiFrameworkComponents.h"
+
+// Each screen room adds its include and its one line below.
+
+void RegisterAllViewComponents() {
+  Engine::RegisterUiComponents();
+  RegisterUiFrameworkComponents();
+}
