@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
+
+#include <string>
+
+// A bar whose fill image moves to a new amount over tweenTime (life and experience bars).
+class ProgressBarView0 : public Engine::Component {
+public:
+  Engine::Handle<Engine::Image> fillImage; // a filled image (its own image when not set)
+  float tweenTime = 0.1F;                  // seconds of a move
+
+  // Moves the fill from where it is to p (0 … 1), ending exactly at p.
+  void SetPercent(float p);
+  // Sets the fill and the target at once.
+  void SetPercentImmediate(float p);
+  void StopTween() { mMoving = false; }
+  // The target of the last move.
+  float GetPercent() const { return mTargetPercent; }
+  float Percent() const { return mTargetPercent; }
+  // Sets the fill at once and keeps the target.
+  void SetPercentValue(float p) { WriteFill(p); }
+  float FillAmount() const;
+  bool IsMoving() const { return mMoving; }
+
+  std::string TypeName() const override { return "ProgressBarView0"; }
+
+protected:
+  void Awake() override;
+  void Update() override;
+
+private:
+  void WriteFill(float amount);
+
+  float mStartPercent = 0.0F;
+  float mTargetPercent = 0.0F;
+  float mElapsed = 0.0F; // seconds of the current move
+  bool mMoving = false;
+};
