@@ -7,8 +7,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <random>
 #include <thread>
 
 extern char** environ;
@@ -50,17 +48,6 @@ std::filesystem::path DefaultPersistentPath() {
     return std::filesystem::path(home) / ".local" / "share" / "tarn";
   }
   return std::filesystem::temp_directory_path() / "tarn";
-}
-
-std::string MakeDeviceId() {
-  std::random_device device;
-  std::mt19937_64 generator((static_cast<uint64_t>(device()) << 32) ^ device());
-  static constexpr char Hex[] = "0123456789abcdef";
-  std::string id;
-  for (int i = 0; i < 32; ++i) {
-    id.push_back(Hex[generator() & 15U]);
-  }
-  return id;
 }
 
 bool IsWebAddress(const std::string& url) {
@@ -124,26 +111,6 @@ const std::filesystem::path& Application::ResourcesPath() {
 
 void Application::SetResourcesPath(const std::filesystem::path& path) {
   State().resourcesPath = path;
-}
-
-std::string Application::DeviceUniqueIdentifier() {
-  const std::filesystem::path file = PersistentDataPath() / "device-id";
-  {
-    std::ifstream in(file);
-    std::string id;
-    if (in && std::getline(in, id) && !id.empty()) {
-      return id;
-    }
-  }
-  std::string id = MakeDeviceId();
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  std::ofstream out(file, std::ios::trunc);
-  out << id << '\n';
-  if (!out) {
-    Log::ErrorF("Could not store the device identifier in {}", file.string());
-  }
-  return id;
 }
 
 std::string Application::DeviceModel() {

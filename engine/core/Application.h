@@ -27,9 +27,7 @@ public:
   static const std::filesystem::path& ResourcesPath();
   static void SetResourcesPath(const std::filesystem::path& path);
 
-  // A device identifier that stays the same across launches: made once at
-  // random and kept in the persistent folder ("device-id").
-  static std::string DeviceUniqueIdentifier();
+  // The device's identifier is Engine::DeviceIdentifier (engine/prefs), kept crash-safe.
   static std::string DeviceModel();
 
   static RuntimePlatform Platform();

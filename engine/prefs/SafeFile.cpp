@@ -3,10 +3,12 @@
 #include "engine/core/Log.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 namespace Engine {
@@ -92,7 +94,7 @@ bool SyncFolder(const std::filesystem::path& file, std::string* error) {
 // in by a rename, so an older backup stays whole until the new one is complete.
 bool MakeBackup(const std::filesystem::path& file, std::string* error) {
   const std::filesystem::path backup = SafeFile::BackupPath(file);
-  const std::filesystem::path staging = WithSuffix(backup, ".tmp");
+  const std::filesystem::path staging = SafeFile::TemporaryPath(backup);
   ::unlink(staging.c_str());
   if (::link(file.c_str(), staging.c_str()) != 0) {
     std::optional<std::string> bytes = SafeFile::Read(file, error);
@@ -109,6 +111,44 @@ bool MakeBackup(const std::filesystem::path& file, std::string* error) {
   return true;
 }
 
+// "<name>.<pid>.tmp" of `name` (a file name without folder) gives the pid.
+std::optional<pid_t> TemporaryOwner(std::string_view entry, std::string_view name) {
+  constexpr std::string_view Tail = ".tmp";
+  if (entry.size() <= name.size() + 1 + Tail.size() || !entry.starts_with(name) ||
+      entry[name.size()] != '.' || !entry.ends_with(Tail)) {
+    return std::nullopt;
+  }
+  const std::string_view digits = entry.substr(name.size() + 1, entry.size() - name.size() - 1 - Tail.size());
+  pid_t pid = 0;
+  const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+  if (status != std::errc() || end != digits.data() + digits.size() || pid <= 0) {
+    return std::nullopt;
+  }
+  return pid;
+}
+
+// Removes the temporaries of `file` (and of its backup) left by processes that no longer
+// run: a process killed in the middle of a save leaves one behind.
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) {
+    folder = ".";
+  }
+  const std::string name = file.filename().string();
+  const std::string backupName = SafeFile::BackupPath(file).filename().string();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string entryName = entry.path().filename().string();
+    std::optional<pid_t> owner = TemporaryOwner(entryName, name);
+    if (!owner) {
+      owner = TemporaryOwner(entryName, backupName);
+    }
+    if (owner && *owner != ::getpid() && ::kill(*owner, 0) != 0 && errno == ESRCH) {
+      ::unlink(entry.path().c_str());
+    }
+  }
+}
+
 } // namespace
 
 std::filesystem::path SafeFile::BackupPath(const std::filesystem::path& file) {
@@ -120,16 +160,30 @@ std::filesystem::path SafeFile::BrokenPath(const std::filesystem::path& file) {
 }
 
 std::filesystem::path SafeFile::TemporaryPath(const std::filesystem::path& file) {
-  return WithSuffix(file, ".tmp");
+  return WithSuffix(file, fmt::format(".{}.tmp", ::getpid()).c_str());
 }
 
-std::optional<std::string> SafeFile::Read(const std::filesystem::path& file, std::string* error) {
+std::optional<std::string> SafeFile::Read(const std::filesystem::path& file, std::string* error,
+                                          size_t maxBytes) {
   SetError(error, {});
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: opening a FIFO for reading would otherwise wait for a writer for ever.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     if (errno != ENOENT) {
       SetError(error, Reason("open", file, errno));
     }
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    SetError(error, fmt::format("cannot read \"{}\": not a regular file", file.string()));
+    ::close(fd);
+    return std::nullopt;
+  }
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+    SetError(error, fmt::format("cannot read \"{}\": {} bytes, more than the {} allowed", file.string(),
+                                info.st_size, maxBytes));
+    ::close(fd);
     return std::nullopt;
   }
   std::string bytes;
@@ -146,6 +200,13 @@ std::optional<std::string> SafeFile::Read(const std::filesystem::path& file, std
     }
     if (n == 0) {
       break;
+    }
+    if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
+      // It grew while being read.
+      SetError(error,
+               fmt::format("cannot read \"{}\": more than the {} bytes allowed", file.string(), maxBytes));
+      ::close(fd);
+      return std::nullopt;
     }
     bytes.append(buffer, static_cast<size_t>(n));
   }
@@ -191,6 +252,7 @@ bool SafeFile::Write(const std::filesystem::path& file, std::string_view bytes, 
     // The content is in place and readable; only its survival of a power cut is in doubt.
     Log::WarningF("SafeFile: {}", folderError);
   }
+  RemoveStaleTemporaries(file);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/loop/MainLoop.h"
+#include "engine/prefs/FolderLock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/OffscreenTarget.h"
@@ -55,6 +56,12 @@ GameRunner::~GameRunner() = default;
 
 int GameRunner::Run() {
   PrepareFolders();
+  std::string lockError;
+  mFolderLock = Engine::FolderLock::Acquire(Engine::Application::PersistentDataPath(), &lockError);
+  if (!mFolderLock) {
+    std::fprintf(stderr, "game: %s\n", lockError.c_str());
+    return 1;
+  }
   if (mOptions.seed) {
     Engine::Random::Seed(*mOptions.seed);
   }

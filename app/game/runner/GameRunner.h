@@ -11,8 +11,9 @@ class GameDocumentLoader;
 class GameMain;
 
 namespace Engine {
+class FolderLock;
 class MainLoop;
-}
+} // namespace Engine
 
 // Runs the game from the command line: prepares the folders, builds the start
 // scene around GameMain and runs the main loop, in a window or headless.
@@ -56,6 +57,7 @@ private:
   Engine::Handle<GameMain> mGameMain;                  // the start scene's root component
   std::unique_ptr<GameDocumentLoader> mDocumentLoader; // the start scene's table loader
   std::unique_ptr<AutoPlayer> mAutoPlayer;             // with --autoplay
+  std::unique_ptr<Engine::FolderLock> mFolderLock;     // this process owns the saved games' folder
   bool mTablesRequested = false;
   bool mTablesLoaded = false;
   bool mEnteredGame = false;

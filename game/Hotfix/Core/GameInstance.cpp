@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/DeviceIdentifier.h"
 #include "game/Hotfix/Core/GameMain.h"
 #include "game/Hotfix/Core/GameModuleManager.h"
 #include "game/Hotfix/GameData/GameData.h"
@@ -31,8 +32,31 @@ void GameInstance::Initialize() {
   // Before the configuration is there (it always is once the enter button shows) there is no SDK either.
   const GameConfigData* config = GameMain::gameConfigData.get();
   if (config == nullptr || !config->useSdk) {
-    userId = Engine::Application::DeviceUniqueIdentifier();
+    userId = DeviceUser();
   }
+}
+
+std::string GameInstance::DeviceUser() {
+  const std::filesystem::path& folder = Engine::Application::PersistentDataPath();
+  Engine::DeviceIdentifier::Result device = Engine::DeviceIdentifier::Load(folder);
+  if (!device.made) {
+    return device.id;
+  }
+  // No identifier survived (deleted, emptied, a folder in its place): a saved game under a
+  // device-made id is this device's player, so it is continued rather than left without owner.
+  for (const std::string& saved : GameData::SavedUserIds()) {
+    if (!Engine::DeviceIdentifier::IsWellFormed(saved)) {
+      continue;
+    }
+    Engine::Log::WarningF("GameInstance: the device identifier was lost; continuing the saved game of {}",
+                          saved);
+    std::string error;
+    if (!Engine::DeviceIdentifier::Store(folder, saved, &error)) {
+      Engine::Log::ErrorF("GameInstance: the device identifier could not be stored again: {}", error);
+    }
+    return saved;
+  }
+  return device.id;
 }
 
 GameInstance::~GameInstance() {

@@ -55,6 +55,8 @@ public:
 
 private:
   void GiveNewPlayerItems();
+  // The device's identifier; when none was stored, the newest saved game made under one.
+  static std::string DeviceUser();
 
   std::shared_ptr<RealtimeTimerTask> mSaveDataTask; // the running auto-save, or null
   static inline GameInstance* sGamePlaySaverOwner =

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 
 using Engine::Log;
@@ -23,7 +25,7 @@ bool CanNameFile(std::string_view userId) {
 
 GameEntityJson::ReadResult DecodeFile(std::string bytes) {
   Scramble::Apply(std::span<char>(bytes.data(), bytes.size()));
-  return GameEntityJson::FromJson(bytes);
+  return GameEntityJson::FromSavedJson(bytes);
 }
 
 struct Attempt {
@@ -62,9 +64,41 @@ std::filesystem::path GameData::GetDataFilePath(std::string_view userId) {
 }
 
 std::string GameData::EncodeFile(const GameEntity& gameEntity) {
-  std::string bytes = GameEntityJson::ToJson(gameEntity);
+  std::string bytes = GameEntityJson::ToSignedJson(gameEntity);
   Scramble::Apply(std::span<char>(bytes.data(), bytes.size()));
   return bytes;
+}
+
+std::vector<std::string> GameData::SavedUserIds() {
+  // "{0}.data" and "{0}.data.bak" both name the user {0}.
+  const std::string_view format(FileName);
+  const std::string_view tail = format.substr(format.find("{0}") + 3);
+  std::map<std::string, std::filesystem::file_time_type> newest;
+  std::error_code error;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(Engine::Application::PersistentDataPath(), error)) {
+    std::string name = entry.path().filename().string();
+    if (name.ends_with(".bak")) {
+      name.resize(name.size() - 4);
+    }
+    if (name.size() <= tail.size() || !name.ends_with(tail) || !entry.is_regular_file(error)) {
+      continue;
+    }
+    name.resize(name.size() - tail.size());
+    const auto time = entry.last_write_time(error);
+    auto [it, added] = newest.emplace(name, time);
+    if (!added && time > it->second) {
+      it->second = time;
+    }
+  }
+  std::vector<std::pair<std::string, std::filesystem::file_time_type>> users(newest.begin(), newest.end());
+  std::stable_sort(users.begin(), users.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::vector<std::string> ids;
+  for (auto& user : users) {
+    ids.push_back(std::move(user.first));
+  }
+  return ids;
 }
 
 bool GameData::HasDataFile(std::string_view userId) const {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Holds the player's saved-game record and reads and writes it, one file per user:
 // "{0}.data" (the user id) in the persistent data folder, the record's JSON text scrambled
@@ -69,6 +70,9 @@ public:
   // without one is skipped with a warning.
   void SetModuleDataSource(SavedModule module, ModuleDataSource source);
 
+  // The users with a saved game (a file or its backup) in the persistent folder, the most
+  // recently saved first.
+  static std::vector<std::string> SavedUserIds();
   // The user's file; empty when the user id cannot name a file of the persistent folder.
   static std::filesystem::path GetDataFilePath(std::string_view userId);
   // The record's JSON text, UTF-8, scrambled: the file's content.

@@ -3,7 +3,9 @@
 #include "game/Hotfix/GameData/Entity/EquipmentItemEntity.h"
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -229,10 +231,132 @@ bool IsBlank(std::string_view text) {
   return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+// ---- integrity ----
+
+constexpr size_t DigestLength = 64;
+
+// `,"digest":"` before the hex digits and `"}` after them, at the very end of the text.
+std::string DigestHead() {
+  return fmt::format(",\"{}\":\"", GameEntityJson::DigestMember);
+}
+
+bool IsHex(std::string_view text) {
+  return text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// Every member the writer always writes, below `json`; throws naming the first one missing.
+void RequireMembers(const Json& json, std::initializer_list<const char*> names, const std::string& parent) {
+  for (const char* name : names) {
+    if (!json.contains(name)) {
+      throw ShapeError(fmt::format("{}: missing; a saved game always has it", Path(parent, name)));
+    }
+  }
+}
+
+template <class Check> void RequireEach(const Json& list, const std::string& path, Check&& check) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    check(list[i], fmt::format("{}[{}]", path, i));
+  }
+}
+
+// The shape was already checked by ReadEntity; only presence is left.
+void RequireWholeRecord(const Json& json) {
+  RequireMembers(
+      json, {"gamePlayEntity", "playerEntity", "bagEntity", "skillEntity", "upgradeEntity", "storeEntity"},
+      "");
+  RequireMembers(json["gamePlayEntity"], {"sceneId", "life", "magic"}, "gamePlayEntity");
+  RequireMembers(json["playerEntity"], {"level"}, "playerEntity");
+  RequireMembers(json["bagEntity"], {"itemEntityList"}, "bagEntity");
+  RequireEach(json["bagEntity"]["itemEntityList"], "bagEntity.itemEntityList",
+              [](const Json& item, const std::string& path) {
+                RequireMembers(item, {"uniqueId", "type", "id", "count"}, path);
+              });
+  RequireMembers(json["skillEntity"], {"skillItemEntityList"}, "skillEntity");
+  RequireEach(json["skillEntity"]["skillItemEntityList"], "skillEntity.skillItemEntityList",
+              [](const Json& skill, const std::string& path) {
+                RequireMembers(skill, {"id", "level", "isUsing"}, path);
+              });
+  RequireMembers(json["upgradeEntity"], {"upgradeLevel"}, "upgradeEntity");
+  RequireMembers(json["storeEntity"], {"storePageLimitEntityList"}, "storeEntity");
+  RequireEach(json["storeEntity"]["storePageLimitEntityList"], "storeEntity.storePageLimitEntityList",
+              [](const Json& page, const std::string& path) {
+                RequireMembers(page, {"storePageId", "storeItemLimitEntityList"}, path);
+                RequireEach(page["storeItemLimitEntityList"], path + ".storeItemLimitEntityList",
+                            [](const Json& good, const std::string& goodPath) {
+                              RequireMembers(good, {"storePageId", "storeItemId", "boughtCount"}, goodPath);
+                            });
+              });
+}
+
+GameEntityJson::ReadResult Refused(std::string error) {
+  GameEntityJson::ReadResult result;
+  result.status = GameEntityJson::Status::Invalid;
+  result.error = std::move(error);
+  return result;
+}
+
 } // namespace
 
 std::string GameEntityJson::ToJson(const GameEntity& gameEntity) {
   return ToOrderedJson(gameEntity).dump();
+}
+
+std::string GameEntityJson::Digest(std::string_view text) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> hash{};
+  unsigned int length = 0;
+  const int ok = EVP_Digest(text.data(), text.size(), hash.data(), &length, EVP_sha256(), nullptr);
+  if (ok != 1) {
+    throw std::runtime_error("SHA-256 is not available");
+  }
+  std::string hex;
+  for (unsigned int i = 0; i < length; ++i) {
+    hex += fmt::format("{:02x}", hash[i]);
+  }
+  return hex;
+}
+
+std::string GameEntityJson::ToSignedJson(const GameEntity& gameEntity) {
+  std::string text = ToJson(gameEntity);
+  const std::string digest = Digest(text);
+  text.pop_back(); // the record's closing brace comes back after the digest
+  text += DigestHead();
+  text += digest;
+  text += "\"}";
+  return text;
+}
+
+GameEntityJson::ReadResult GameEntityJson::FromSavedJson(std::string_view text) {
+  std::string_view trimmed = text;
+  while (!trimmed.empty() && std::string_view(" \t\r\n").find(trimmed.back()) != std::string_view::npos) {
+    trimmed.remove_suffix(1);
+  }
+  const std::string head = DigestHead();
+  const size_t tailLength = head.size() + DigestLength + 2;
+  if (trimmed.size() > tailLength && trimmed.ends_with("\"}") &&
+      trimmed.substr(trimmed.size() - tailLength, head.size()) == head &&
+      IsHex(trimmed.substr(trimmed.size() - DigestLength - 2, DigestLength))) {
+    const std::string_view stored = trimmed.substr(trimmed.size() - DigestLength - 2, DigestLength);
+    std::string signedText(trimmed.substr(0, trimmed.size() - tailLength));
+    signedText += '}';
+    if (Digest(signedText) != stored) {
+      return Refused("the digest does not match the content: the saved game is damaged");
+    }
+    return FromJson(text);
+  }
+  ReadResult result = FromJson(text);
+  if (result.status != Status::Ok) {
+    return result;
+  }
+  const Json json = Json::parse(text); // it parsed a moment ago
+  if (json.contains(DigestMember)) {
+    return Refused(fmt::format("{}: not where the writer puts it: the saved game is damaged", DigestMember));
+  }
+  try {
+    RequireWholeRecord(json);
+  } catch (const ShapeError& error) {
+    return Refused(error.what());
+  }
+  return result;
 }
 
 GameEntityJson::ReadResult GameEntityJson::FromJson(std::string_view text) {

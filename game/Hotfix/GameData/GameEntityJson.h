@@ -34,4 +34,16 @@ public:
 
   static std::string ToJson(const GameEntity& gameEntity);
   static ReadResult FromJson(std::string_view text);
+
+  // The saved form: ToJson's text with one more member at its end, "digest", the SHA-256 of
+  // the text without it (lowercase hex). Readers that do not know it ignore it.
+  static constexpr const char* DigestMember = "digest";
+  static std::string ToSignedJson(const GameEntity& gameEntity);
+  // Reads a saved text and checks that it is whole. A text with a digest must match it to
+  // the byte. One without (written before saves carried one) must hold every member the
+  // writer always writes: a damaged member name would otherwise quietly reset that part of
+  // the player's progress. Either failure is Invalid, with the reason in `error`.
+  static ReadResult FromSavedJson(std::string_view text);
+  // The digest of `text`, 64 lowercase hex digits.
+  static std::string Digest(std::string_view text);
 };

@@ -3,9 +3,13 @@
 #include "engine/core/Log.h"
 #include "tests/engine/prefs/FileSizeLimit.h"
 #include "tests/engine/prefs/TempFolder.h"
+#include "tests/engine/prefs/TimeLimit.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -120,8 +124,7 @@ TEST(SafeFile, ABackupThatCannotBeMadeDoesNotStopTheSave) {
   ASSERT_TRUE(SafeFile::Write(file, "one", SafeFile::Previous::KeepAsBackup));
   ASSERT_TRUE(SafeFile::Write(file, "two", SafeFile::Previous::KeepAsBackup));
   // A folder where the backup is staged: neither a link nor a copy can go there.
-  auto staging = SafeFile::BackupPath(file);
-  staging += ".tmp";
+  const auto staging = SafeFile::TemporaryPath(SafeFile::BackupPath(file));
   std::filesystem::create_directories(staging / "in-the-way");
 
   Engine::Log::Capture capture;
@@ -129,4 +132,72 @@ TEST(SafeFile, ABackupThatCannotBeMadeDoesNotStopTheSave) {
   EXPECT_EQ(TempFolder::ReadText(file), "three");
   EXPECT_EQ(TempFolder::ReadText(SafeFile::BackupPath(file)), "one") << "the older backup stays whole";
   EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "no new backup"));
+}
+
+TEST(SafeFile, OnlyRegularFilesOfABoundedSizeAreRead) {
+  TempFolder folder;
+  const auto fifo = folder.Path() / "fifo.data";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const auto big = folder.Path() / "big.data";
+  TempFolder::WriteText(big, std::string(2048, 'x'));
+  struct Case {
+    const char* name;
+    std::filesystem::path file;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a FIFO without writer", fifo, "not a regular file"},
+      {"an endless device", "/dev/zero", "not a regular file"},
+      {"a folder", folder.Path(), "not a regular file"},
+      {"larger than allowed", big, "more than the 1024 allowed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WithinTimeLimit(std::chrono::seconds(5), c.name, [&] {
+      std::string error;
+      EXPECT_FALSE(SafeFile::Read(c.file, &error, 1024).has_value());
+      EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+      EXPECT_NE(error.find(c.file.string()), std::string::npos) << error;
+    });
+  }
+  // A FIFO where a judged write finds its old file is set aside, not waited on.
+  WithinTimeLimit(std::chrono::seconds(5), "judged write over a FIFO", [&] {
+    ASSERT_TRUE(SafeFile::WriteJudged(fifo, "new", [](std::string_view) { return true; }));
+    EXPECT_EQ(TempFolder::ReadText(fifo), "new");
+    EXPECT_EQ(std::filesystem::status(SafeFile::BrokenPath(fifo)).type(), std::filesystem::file_type::fifo);
+  });
+}
+
+TEST(SafeFile, EachProcessWritesThroughATemporaryOfItsOwnAndDeadOnesAreSweptUp) {
+  TempFolder folder;
+  const auto file = folder.Path() / "a.data";
+  const auto mine = SafeFile::TemporaryPath(file);
+  EXPECT_NE(mine.filename().string().find(std::to_string(::getpid())), std::string::npos) << mine;
+
+  // A child's temporary name differs from the parent's; once it has died, the next write
+  // removes what it left behind, while a live process's temporary stays.
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const std::string name = SafeFile::TemporaryPath(file).string();
+    (void)!::write(pipeFds[1], name.data(), name.size());
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  char buffer[4096];
+  const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+  ::close(pipeFds[0]);
+  ASSERT_GT(n, 0);
+  const std::filesystem::path childTemporary(std::string(buffer, static_cast<size_t>(n)));
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  EXPECT_NE(childTemporary, mine);
+
+  TempFolder::WriteText(childTemporary, "left by a killed save");
+  const auto liveTemporary = folder.Path() / "a.data.1.tmp"; // process 1 always runs
+  TempFolder::WriteText(liveTemporary, "being written");
+  ASSERT_TRUE(SafeFile::Write(file, "x", SafeFile::Previous::KeepAsBackup));
+  EXPECT_FALSE(std::filesystem::exists(childTemporary));
+  EXPECT_TRUE(std::filesystem::exists(liveTemporary));
 }

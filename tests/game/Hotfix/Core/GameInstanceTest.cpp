@@ -3,6 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/DeviceIdentifier.h"
+#include "engine/prefs/SafeFile.h"
 #include "game/Hotfix/Core/GameMain.h"
 #include "game/Hotfix/GameData/GameData.h"
 #include "game/Hotfix/GameDocument/Table/SpecialParameterTable.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -206,3 +209,50 @@ TEST_F(GameInstanceTest, SaveEntityReplacesTheRecordAndWritesIt) {
 }
 
 } // namespace
+
+TEST_F(GameInstanceTest, ALostDeviceIdentifierNeverOrphansTheSavedGame) {
+  gameInstance.Initialize();
+  const std::string player = gameInstance.userId;
+  ASSERT_TRUE(gameInstance.EnterGame());
+  const std::filesystem::path idFile = folder.Path() / Engine::DeviceIdentifier::FileName;
+  const std::filesystem::path idCopy = Engine::SafeFile::BackupPath(idFile);
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"emptied", [&] { TempFolder::WriteText(idFile, ""); }, "restored from"},
+      {"a folder in its place",
+       [&] {
+         std::filesystem::remove(idFile);
+         std::filesystem::create_directory(idFile);
+       },
+       "restored from"},
+      {"both copies emptied",
+       [&] {
+         TempFolder::WriteText(idFile, "");
+         TempFolder::WriteText(idCopy, "");
+       },
+       "continuing the saved game of"},
+      {"both copies deleted",
+       [&] {
+         std::filesystem::remove(idFile);
+         std::filesystem::remove(idCopy);
+       },
+       "continuing the saved game of"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ignored;
+    std::filesystem::remove_all(idFile, ignored);
+    ASSERT_TRUE(Engine::DeviceIdentifier::Store(folder.Path(), player));
+    c.damage();
+    Engine::Log::Capture capture;
+    gameInstance.userId.clear();
+    gameInstance.Initialize();
+    EXPECT_EQ(gameInstance.userId, player);
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, c.message));
+    EXPECT_EQ(GameData::SavedUserIds(), std::vector<std::string>{player}) << "no second player appeared";
+  }
+}

@@ -40,7 +40,7 @@ TEST_F(GameDataTest, TheFileIsNamedAfterTheUserAndHoldsTheScrambledJson) {
   ASSERT_EQ(FileOf("device-42"), file);
   ASSERT_TRUE(std::filesystem::exists(file));
 
-  const std::string json = GameEntityJson::ToJson(Data().GetEntity());
+  const std::string json = GameEntityJson::ToSignedJson(Data().GetEntity());
   const std::string bytes = TempFolder::ReadText(file);
   ASSERT_EQ(bytes.size(), json.size());
   EXPECT_NE(bytes, json);

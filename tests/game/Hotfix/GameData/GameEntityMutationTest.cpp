@@ -116,8 +116,11 @@ TEST_F(GameEntityMutationTest, TenThousandMangledRecordsNeverCrashAndAlwaysSayWh
       ASSERT_EQ(again.entity, result.entity) << i;
     }
 
-    // Every 50th input also goes through the file: it loads, or it is refused with the file's path.
+    // Every 50th input also goes through the file: it loads, or it is refused with the file's path,
+    // as the saved-game reader (which also wants a digest or every member) says.
     if (i % 50 == 0) {
+      const GameEntityJson::Status savedStatus = GameEntityJson::FromSavedJson(text).status;
+      ASSERT_TRUE(result.status == Status::Ok || savedStatus == result.status) << i;
       std::string bytes = text;
       Scramble::Apply(std::span<char>(bytes.data(), bytes.size()));
       const std::string userId = "m" + std::to_string(i);
@@ -126,9 +129,9 @@ TEST_F(GameEntityMutationTest, TenThousandMangledRecordsNeverCrashAndAlwaysSayWh
       Engine::Log::Capture quiet;
       try {
         Data().LoadEntity(userId);
-        EXPECT_NE(result.status, Status::Invalid) << i;
+        EXPECT_NE(savedStatus, Status::Invalid) << i;
       } catch (const GameDataLoadError& error) {
-        EXPECT_EQ(result.status, Status::Invalid) << i;
+        EXPECT_EQ(savedStatus, Status::Invalid) << i;
         EXPECT_EQ(error.Path(), GameData::GetDataFilePath(userId));
         EXPECT_EQ(Data().GetEntity(), GameEntity{});
       }
