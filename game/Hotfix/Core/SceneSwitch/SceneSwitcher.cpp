@@ -32,19 +32,23 @@ void SceneSwitcher::OnDestroy() {
 }
 
 void SceneSwitcher::ChangeScene(int32_t sceneId) {
-  Change(sceneId);
+  Change(mSceneChanger, sceneId);
 }
 
 void SceneSwitcher::GoHome(int32_t sceneId) {
-  Change(sceneId);
+  Change(mSceneChanger, sceneId);
 }
 
-void SceneSwitcher::Change(int32_t sceneId) {
+void SceneSwitcher::CoverSceneEntry() {
+  Change({}, 0);
+}
+
+void SceneSwitcher::Change(const SceneChanger& changer, int32_t sceneId) {
   ShowLoadingView();
   mLoadingPercent = 0.0F;
   UpdateLoadingPercent();
-  if (mSceneChanger) {
-    mSceneChanger(sceneId);
+  if (changer) {
+    changer(sceneId);
   }
   mLoadingPercent = 1.0F;
   UpdateLoadingPercent();

@@ -31,6 +31,9 @@ public:
   void ChangeScene(int32_t sceneId);
   // Going home and reviving at home.
   void GoHome(int32_t sceneId);
+  // The first scene of a game is built as the game mode opens: the loading screen runs from 0 to
+  // 100 % over it as over any change, and the end is announced the same way.
+  void CoverSceneEntry();
 
   void ShowLoadingView();
   void RemoveLoadingView();
@@ -52,7 +55,7 @@ protected:
   void OnDestroy() override;
 
 private:
-  void Change(int32_t sceneId);
+  void Change(const SceneChanger& changer, int32_t sceneId);
 
   SceneChanger mSceneChanger;
   SceneLoadingScreen* mLoadingScreen = nullptr;         // not owned

@@ -7,7 +7,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "game/Hotfix/GameUi/GameUiRoot/SpriteAtlasStarter.h"
 #include "game/Hotfix/GameUi/GameUiRoot/ViewRegistry.h"
+#include "game/Hotfix/GameUi/LoadingUi/Module/ModuleLoadingScreen.h"
 #include "game/Hotfix/Miscellaneous/SpriteAtlas/TarnSpriteAtlasLoader.h"
+#include "game/Hotfix/Miscellaneous/Ui/ClickEffectBehaviour.h"
 #include "game/Package/PackageUi/Framework/GameUi.h"
 
 GameUi& InterfaceRoot::Build(Engine::Scene& scene) {
@@ -33,5 +35,7 @@ GameUi& InterfaceRoot::Build(Engine::Scene& scene) {
   root->AddComponent<Engine::Canvas>();
   auto* gameUi = root->AddComponent<GameUi>();
   gameUi->uiCamera = camera;
+  scene.CreateGameObject(ClickEffectName)->AddComponent<ClickEffectBehaviour>();
+  ModuleLoadingScreen::Install(); // every scene change (and the first entry) shows LoadingUi
   return *gameUi;
 }

@@ -10,6 +10,8 @@ class GameUi;
 //   "UiRoot"            RectTransform, Canvas, CanvasScaler (1920 × 1080, match height), GameUi
 //   "UiCamera"          the interface camera handed to every view's canvas
 //   "SpriteAtlasLoader" TarnSpriteAtlasLoader, loading the SpriteSheet atlases once the tables are in
+//   "ClickEffect"       ClickEffectBehaviour, the effect and sound of every tap
+// and makes LoadingUi the scene switcher's loading screen.
 //
 // The same in the window, the screenshot run, headless runs and the view tests.
 class InterfaceRoot {
@@ -17,6 +19,7 @@ public:
   static constexpr const char* RootName = "UiRoot";
   static constexpr const char* CameraName = "UiCamera";
   static constexpr const char* AtlasLoaderName = "SpriteAtlasLoader";
+  static constexpr const char* ClickEffectName = "ClickEffect";
 
   // Registers every interface component type (RegisterAllViewComponents), then makes the
   // objects above in the scene. Returns the view manager.

@@ -1,6 +1,8 @@
 #include "game/Hotfix/GameUi/GameUiRoot/ViewRegistry.h"
 
 #include "engine/ui/UiComponents.h"
+#include "game/Hotfix/GameUi/LoadingUi/LoadingUiComponentTypes.h"
+#include "game/Hotfix/Miscellaneous/Ui/CommonWidgetComponentTypes.h"
 #include "game/Package/PackageUi/Framework/UiFrameworkComponents.h"
 
 // Each screen room adds its include and its one line below.
@@ -8,4 +10,6 @@
 void RegisterAllViewComponents() {
   Engine::RegisterUiComponents();
   RegisterUiFrameworkComponents();
+  RegisterCommonWidgetComponents();
+  RegisterLoadingUiComponents();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers "LoadingView" and "ColorLoadingView" with the prefab registry.
+void RegisterLoadingUiComponents();
