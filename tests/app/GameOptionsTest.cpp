@@ -9,10 +9,10 @@ namespace {
 
 TEST(GameOptions, ReadsEveryOption) {
   std::string error;
-  std::optional<GameOptions> options =
-      GameOptions::Parse({"--headless", "--seconds", "2.5", "--seed", "42", "--autoplay", "--data-root",
-                          "/tmp/d", "--persistent", "/tmp/p", "--screenshot", "/tmp/s.png"},
-                         error);
+  std::optional<GameOptions> options = GameOptions::Parse(
+      {"--headless", "--seconds", "2.5", "--seed", "42", "--autoplay", "--data-root", "/tmp/d",
+       "--persistent", "/tmp/p", "--screenshot", "/tmp/s.png", "--view", "MessageBoxUi"},
+      error);
   ASSERT_TRUE(options.has_value()) << error;
   EXPECT_TRUE(options->headless);
   EXPECT_EQ(options->seconds, 2.5);
@@ -21,6 +21,7 @@ TEST(GameOptions, ReadsEveryOption) {
   EXPECT_EQ(options->dataRoot, "/tmp/d");
   EXPECT_EQ(options->persistentDir, "/tmp/p");
   EXPECT_EQ(options->screenshot, "/tmp/s.png");
+  EXPECT_EQ(options->view, "MessageBoxUi");
 
   options = GameOptions::Parse({}, error);
   ASSERT_TRUE(options.has_value());
@@ -30,11 +31,19 @@ TEST(GameOptions, ReadsEveryOption) {
 
 TEST(GameOptions, RefusesBadArgumentsNamingTheProblem) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{"--seconds"}, "--seconds needs a value"}, {{"--seconds", "abc"}, "positive number"},
-      {{"--seconds", "-1"}, "positive number"},   {{"--seconds", "0"}, "positive number"},
-      {{"--seconds", "inf"}, "positive number"},  {{"--seed", "-3"}, "--seed"},
-      {{"--seed", "99999999999"}, "--seed"},      {{"--data-root"}, "needs a value"},
-      {{"--screenshot"}, "needs a value"},        {{"--fast"}, "unknown option \"--fast\""},
+      {{"--seconds"}, "--seconds needs a value"},
+      {{"--seconds", "abc"}, "positive number"},
+      {{"--seconds", "-1"}, "positive number"},
+      {{"--seconds", "0"}, "positive number"},
+      {{"--seconds", "inf"}, "positive number"},
+      {{"--seed", "-3"}, "--seed"},
+      {{"--seed", "99999999999"}, "--seed"},
+      {{"--data-root"}, "needs a value"},
+      {{"--screenshot"}, "needs a value"},
+      {{"--fast"}, "unknown option \"--fast\""},
+      {{"--view"}, "needs a value"},
+      {{"--view", "Bag"}, "view name of the view table"},
+      {{"--view", "None"}, "not \"None\""},
   };
   for (const auto& [arguments, expected] : cases) {
     std::string error;

@@ -1,5 +1,7 @@
 #include "app/game/runner/GameOptions.h"
 
+#include "game/Package/PackageUi/Framework/ViewIdName.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -22,8 +24,8 @@ bool ParseSeed(const std::string& text, uint32_t& seed) {
 } // namespace
 
 const char* GameOptions::Usage() {
-  return "usage: game [--headless] [--seconds N] [--seed S] [--autoplay] [--data-root DIR] [--persistent "
-         "DIR] [--report FILE] [--scene ID]\n"
+  return "usage: game [--headless | --screenshot FILE] [--seconds N] [--seed S] [--autoplay] [--data-root "
+         "DIR] [--persistent DIR] [--report FILE] [--scene ID] [--view NAME]\n"
          "  --headless        no window and no sound; runs on the virtual clock and prints a summary\n"
          "  --seconds N       run N seconds of game time (a window runs until it is closed without it)\n"
          "  --seed S          seed of the run's random numbers (0 to 4294967295)\n"
@@ -32,7 +34,10 @@ const char* GameOptions::Usage() {
          "  --persistent DIR  folder for saved games and preferences\n"
          "  --report FILE     with --autoplay: a per-minute table of level, experience, gold, kills, deaths, "
          "scene\n"
-         "  --scene ID        with --autoplay: travel to that scene first (screenshots of a scene)\n";
+         "  --scene ID        with --autoplay: travel to that scene first (screenshots of a scene)\n"
+         "  --screenshot FILE draw offscreen on the virtual clock and write the last frame as a PNG\n"
+         "  --view NAME       once in the game, open that view of the view table (MessageBoxUi, LoadingUi, "
+         "...)\n";
 }
 
 std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -85,6 +90,17 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       options.sceneId = static_cast<int32_t>(scene);
+    } else if (argument == "--view") {
+      const std::string* text = value();
+      if (text == nullptr) {
+        return std::nullopt;
+      }
+      if (!ViewIdFromName(*text)) {
+        error = fmt::format(
+            "--view wants a view name of the view table (MessageBoxUi, LoadingUi, ...), not \"{}\"", *text);
+        return std::nullopt;
+      }
+      options.view = *text;
     } else if (argument == "--data-root" || argument == "--persistent" || argument == "--screenshot" ||
                argument == "--report") {
       const std::string* text = value();

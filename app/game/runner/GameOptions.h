@@ -8,7 +8,7 @@
 
 // The command line of the game:
 //   game [--headless | --screenshot FILE] [--seconds N] [--seed S] [--autoplay] [--data-root DIR]
-//        [--persistent DIR] [--report FILE] [--scene ID]
+//        [--persistent DIR] [--report FILE] [--scene ID] [--view NAME]
 struct GameOptions {
   bool headless = false;               // no window, no sound, virtual clock
   std::optional<double> seconds;       // how long to run; a window runs until closed without it
@@ -19,6 +19,7 @@ struct GameOptions {
   std::filesystem::path persistentDir; // saved games and preferences; empty: the platform's folder
   std::filesystem::path reportFile;    // with --autoplay: the per-minute economy table
   std::optional<int32_t> sceneId;      // with --autoplay: the scene to travel to first
+  std::string view;                    // a view-table name to open once the game is entered
   bool help = false;
 
   // Reads the arguments after the program name; nullopt with the reason in `error`.

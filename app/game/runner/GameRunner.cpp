@@ -25,6 +25,7 @@
 #include "game/Hotfix/GameUi/EffectTextUi/EffectTextUiComponentTypes.h"
 #include "game/Hotfix/GameUi/EffectTextUi/EffectTextView.h"
 #include "game/Hotfix/GameUi/GameUiRoot/InterfaceRoot.h"
+#include "game/Hotfix/GameUi/GameUiRoot/ViewShowcase.h"
 #include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
 #include "game/Package/PackageUi/Framework/GameUi.h"
 #include "game/Package/PackageUi/Framework/UiView.h"
@@ -186,7 +187,20 @@ void GameRunner::WatchStartUp(Engine::MainLoop& loop) {
         gameMain->GetConfigState() == GameMain::ConfigState::Loaded) {
       AutoplayLogin();
     }
+    OpenRequestedView();
   });
+}
+
+void GameRunner::OpenRequestedView() {
+  if (mOptions.view.empty() || mViewOpened || !mEnteredGame) {
+    return;
+  }
+  mViewOpened = true;
+  const std::optional<ViewId> viewId = ViewIdFromName(mOptions.view);
+  if (!viewId || OpenViewShowcase(*viewId) == nullptr) {
+    Engine::Log::ErrorF("--view {}: the view did not open (see above); the game goes on without it",
+                        mOptions.view);
+  }
 }
 
 void GameRunner::AutoplayLogin() {

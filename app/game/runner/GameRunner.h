@@ -44,6 +44,8 @@ private:
   void FinishAutoplay();
   // Per-frame watch: stops a run whose start-up failed; plays the login for --autoplay.
   void WatchStartUp(Engine::MainLoop& loop);
+  // With --view: opens that view once the game is entered (ViewShowcase).
+  void OpenRequestedView();
   // What the player does on the login screen: wait for the tables, then press enter.
   void AutoplayLogin();
   int RunHeadless();
@@ -61,4 +63,5 @@ private:
   bool mTablesRequested = false;
   bool mTablesLoaded = false;
   bool mEnteredGame = false;
+  bool mViewOpened = false; // --view was handled
 };

@@ -1,16 +1,21 @@
 #include "game/Hotfix/GameUi/GameUiRoot/InterfaceRoot.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/prefab/Instantiate.h"
+#include "engine/prefab/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/Hotfix/GameUi/GameUiRoot/InterfacePresenters.h"
 #include "game/Hotfix/GameUi/GameUiRoot/SpriteAtlasStarter.h"
 #include "game/Hotfix/GameUi/GameUiRoot/ViewRegistry.h"
 #include "game/Hotfix/GameUi/LoadingUi/Module/ModuleLoadingScreen.h"
 #include "game/Hotfix/Miscellaneous/SpriteAtlas/TarnSpriteAtlasLoader.h"
 #include "game/Hotfix/Miscellaneous/Ui/ClickEffectBehaviour.h"
 #include "game/Package/PackageUi/Framework/GameUi.h"
+#include "game/Package/PackageUi/MessageTip/MessageTipView.h"
 
 GameUi& InterfaceRoot::Build(Engine::Scene& scene) {
   RegisterAllViewComponents();
@@ -37,5 +42,14 @@ GameUi& InterfaceRoot::Build(Engine::Scene& scene) {
   gameUi->uiCamera = camera;
   scene.CreateGameObject(ClickEffectName)->AddComponent<ClickEffectBehaviour>();
   ModuleLoadingScreen::Install(); // every scene change (and the first entry) shows LoadingUi
+
+  // The floating tips draw on their own canvas above every view but the loading screens.
+  if (auto prefab = Engine::Prefab::Load(MessageTipPath)) {
+    Engine::GameObject* tips = Engine::Instantiate(*prefab, root);
+    if (tips == nullptr || tips->GetComponent<MessageTipView>() == nullptr) {
+      Engine::Log::ErrorF("{}: no MessageTipView on the template; tips go to the log", MessageTipPath);
+    }
+  }
+  InstallInterfacePresenters();
   return *gameUi;
 }

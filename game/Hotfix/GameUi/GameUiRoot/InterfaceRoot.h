@@ -11,8 +11,10 @@ class GameUi;
 //   "UiCamera"          the interface camera handed to every view's canvas
 //   "SpriteAtlasLoader" TarnSpriteAtlasLoader, loading the SpriteSheet atlases once the tables are in
 //   "ClickEffect"       ClickEffectBehaviour, the effect and sound of every tap
-// and makes LoadingUi the scene switcher's loading screen.
+//   "UiRoot/MessageTipUi" the floating tips (MessageTipView::instance), from MessageTipPath
 //
+// makes LoadingUi the scene switcher's loading screen and installs the presenters of tips and
+// message boxes (InstallInterfacePresenters).
 // The same in the window, the screenshot run, headless runs and the view tests.
 class InterfaceRoot {
 public:
@@ -20,6 +22,7 @@ public:
   static constexpr const char* CameraName = "UiCamera";
   static constexpr const char* AtlasLoaderName = "SpriteAtlasLoader";
   static constexpr const char* ClickEffectName = "ClickEffect";
+  static constexpr const char* MessageTipPath = "Package_p/Ui/MessageTipUi/prefab/MessageTipUi";
 
   // Registers every interface component type (RegisterAllViewComponents), then makes the
   // objects above in the scene. Returns the view manager.

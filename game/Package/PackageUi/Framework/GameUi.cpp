@@ -73,7 +73,18 @@ UiView* GameUi::LoadView(const std::shared_ptr<const UiConfig>& config) {
   }
   auto* view = copy->GetComponent<UiView>();
   if (view == nullptr) {
-    Engine::Log::Error(std::to_string(static_cast<int32_t>(config->viewId)) + " Needs a UIView Script!!!");
+    // The path tells the designer which file to mend; the copy goes, so nothing half-built
+    // stays on screen.
+    Engine::Log::Error(std::to_string(static_cast<int32_t>(config->viewId)) + " Needs a UIView Script!!! (" +
+                       config->pathFilename + ")");
+    Engine::GameObject::Destroy(copy);
+    return nullptr;
+  }
+  // A template that lacks what its view reads would open a screen that cannot work: it is
+  // refused whole, and play goes on without it.
+  if (const std::string missing = view->MissingFields(); !missing.empty()) {
+    Engine::Log::Error(config->pathFilename + ": the template lacks " + missing + "; the view does not open");
+    Engine::GameObject::Destroy(copy);
     return nullptr;
   }
   view->SetUiConfig(config);

@@ -146,3 +146,14 @@ void ReadUiViewFields(UiView& view, const nlohmann::json& fields, Engine::Prefab
     }
   });
 }
+
+std::string MissingFieldNames(std::initializer_list<std::pair<std::string_view, bool>> fields) {
+  std::string missing;
+  for (const auto& [name, present] : fields) {
+    if (!present) {
+      missing += missing.empty() ? "" : ", ";
+      missing += name;
+    }
+  }
+  return missing;
+}

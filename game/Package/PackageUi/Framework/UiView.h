@@ -7,9 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace Engine {
 class Canvas;
@@ -34,6 +37,9 @@ public:
   virtual void OnShow() {}
   virtual void OnHide() {}
   virtual void OnRemove() {}
+  // What the template failed to give that the view needs (field names, comma separated), or
+  // empty. Checked once the copy is bound; a view that lacks something is not opened.
+  virtual std::string MissingFields() const { return {}; }
 
   void SetUiConfig(std::shared_ptr<const UiConfig> uiConfig) { mUiConfig = std::move(uiConfig); }
   const std::shared_ptr<const UiConfig>& GetUiConfig() const { return mUiConfig; }
@@ -74,6 +80,10 @@ private:
 // Reads a view's template fields: "canvas" and "content" (object paths). Derived views that
 // register their own type call it from their reader.
 void ReadUiViewFields(UiView& view, const nlohmann::json& fields, Engine::PrefabContext& context);
+
+// The names of the fields whose flag is false, comma separated ("" when all are there): what a
+// view's MissingFields reports, e.g. MissingFieldNames({{"closeButton", closeButton != nullptr}}).
+std::string MissingFieldNames(std::initializer_list<std::pair<std::string_view, bool>> fields);
 
 // Lowers the top edge of a rectangle (its upper offset) by some units, keeping the lower edge;
 // and moves the lower edge (its lower offset) down, keeping the upper edge.
