@@ -11,6 +11,7 @@
 #include "game/Package/PackageUi/Framework/UiConfigManger.h"
 #include "tests/game/Hotfix/GameUi/Support/ViewFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -82,7 +83,8 @@ TEST_F(MessageBoxTest, ButtonsRunTheirCallbacksAndOnlyCloseWithoutOneRemovesTheB
     EXPECT_EQ(calls, std::string(c.expectedCall).empty() ? std::vector<std::string>{}
                                                          : std::vector<std::string>{c.expectedCall});
     EXPECT_EQ(OpenBox() != nullptr, c.staysOpen);
-    EXPECT_EQ(sounds, c.closeSound ? std::vector<std::string>{"Close"} : std::vector<std::string>{});
+    // Every tap also plays the click feedback; the box adds its own "Close".
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Close"), c.closeSound ? 1 : 0);
     Boxes().RemoveMessageBoxView();
     Frames(1);
   }
