@@ -9,7 +9,7 @@ SECONDS   ?= 120
 TYPE      ?= Release
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) -DTARN_SANITIZE=$(SANITIZE) -DTARN_BUILD_BENCH=$(BENCH)
 
-.PHONY: setup configure build run test bench asan clean format
+.PHONY: setup configure build run test bench asan android clean format
 
 setup:
 	@./scripts/setup.sh
@@ -38,6 +38,10 @@ bench: build
 
 asan:
 	@$(MAKE) test BUILD=build/asan SANITIZE=ON BENCH=OFF TYPE=Sanitize
+
+# The APK for Android phones: needs ANDROID_HOME and ANDROID_NDK_HOME (docs/android.md).
+android:
+	@./android/build.sh
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

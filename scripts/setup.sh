@@ -11,6 +11,7 @@ PACKAGES=(
   libssl-dev zlib1g-dev libbrotli-dev
   libcairo2-dev fonts-droid-fallback fonts-dejavu-core
   xvfb xauth
+  openjdk-17-jdk-headless
 )
 
 missing=()

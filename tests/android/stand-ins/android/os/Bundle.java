@@ -1,0 +1,4 @@
+package android.os;
+
+/** Android's saved-state bundle; the activity only passes it on. */
+public class Bundle {}
