@@ -92,7 +92,10 @@ MAX_LEVEL = 60
 
 
 def next_level_exp(level):
-    return 30 * level * level + 90 * level + 30
+    # Above level 35 each level asks a little more again, so the last hunting grounds keep a player
+    # busy for hours instead of minutes.
+    steep = 1 + 0.06 * max(0, level - 35)
+    return round((30 * level * level + 90 * level + 30) * steep)
 
 
 def hero_props(level):
@@ -135,6 +138,15 @@ MONSTERS = [
     (4002, "地狱犬", 51014, 29, 0.9, 1.0, -1, 0.5, 1.2, 4, 2, "Attack_Bite", "Hit_Flesh", "Die_Beast", False),
     (4003, "冰霜巫妖", 51015, 32, 0.9, 1.3, 213, 0.8, 2.0, 1, 3, "Fire_Ice", "Hit_Bone", "Die_Bone", False),
     (4004, "炎魔领主", 51016, 38, 5.0, 1.8, -1, 0.8, 1.6, 4, 1, "Attack_Smash", "Hit_Rock", "Die_Rock", True),
+    (5001, "雪原狼", 51017, 40, 1.0, 1.0, -1, 0.5, 1.3, 0, 3, "Attack_Claw", "Hit_Flesh", "Die_Beast", False),
+    (5002, "冰霜傀儡", 51018, 42, 1.5, 1.1, -1, 1.0, 1.8, 3, 3, "Attack_Smash", "Hit_Rock", "Die_Rock", False),
+    (5003, "寒冰射手", 51019, 45, 0.8, 1.2, 213, 0.8, 2.0, 1, 3, "Fire_Ice", "Hit_Bone", "Die_Bone", False),
+    (5004, "雪原巨魔", 51020, 48, 3.5, 1.6, -1, 0.8, 1.6, 0, 3, "Attack_Smash", "Hit_Flesh", "Die_Beast", True),
+    (6001, "虚空幽魂", 51021, 50, 0.9, 1.1, -1, 0.5, 1.2, 1, 2, "Attack_Bite", "Hit_Cloth", "Die_Bone", False),
+    (6002, "暗影骑士", 51022, 53, 1.4, 1.1, -1, 0.8, 1.5, 1, 2, "Attack_Blade", "Hit_Bone", "Die_Bone", False),
+    (6003, "虚空法师", 51023, 56, 0.8, 1.3, 212, 0.8, 2.0, 2, 2, "Fire_Fireball", "Hit_Flesh", "Die_Goblin", False),
+    # The last boss of the game: met at the top level, in the inner hall of the void temple.
+    (6004, "虚空之王", 51024, 60, 8.0, 2.0, -1, 0.8, 1.5, 4, 2, "Attack_Smash", "Hit_Rock", "Die_Rock", True),
 ]
 
 
@@ -142,7 +154,7 @@ SHARP_SENSES = {2002, 4003}  # bats and liches: perception 1 sees through a hide
 
 
 def band_of(monster_id):
-    return monster_id // 1000  # 1 … 4, also the hunting scene id
+    return monster_id // 1000  # 1 … 6, also the hunting scene id
 
 
 def monster_life(level):
@@ -173,13 +185,15 @@ def monster_rows():
         exp = monster_exp(level) * (3 if elite else 1)
         gold = (3 + level) * (3 if elite else 1)
         fixed = items([(NORMAL, EXP, exp), (NORMAL, GOLD, gold)])
-        drops = [(0.25, NORMAL, STAMINA, 2), (0.3, NORMAL, BONE, 1), (0.08, POTION, 100 + min(band - 1, 2), 1),
+        # Stamina: a kill costs 1 (an elite 2) and gives back 0.9 on average, so a player who hunts
+        # steadily runs short only slowly and tops up with the store's stamina or a video.
+        drops = [(0.45, NORMAL, STAMINA, 2), (0.3, NORMAL, BONE, 1), (0.08, POTION, 100 + min(band - 1, 2), 1),
                  (0.05, POTION, 110 + min(band - 1, 2), 1), (0.03 * band, NORMAL, PAGE, 1)]
         if band >= 2:
             drops.append((0.1, NORMAL, CRYSTAL, 1))
         if elite:
             drops += [(0.5, NORMAL, DIAMOND, 2 * band), (0.15, EQUIPMENT, 299 + band, 1)]
-        kill_cost = (1 if band <= 2 else 2) + (1 if elite else 0)
+        kill_cost = 2 if elite else 1
         perception = 1 if mid in SHARP_SENSES else 0
         rows.append(cells(mid, name, model, level, perception, move_iv, attack_iv, 4 if ranged else 1,
                           7 if elite else 6, 10, creature, element, props(pairs), bullet, fixed,
@@ -369,7 +383,7 @@ EFFECTS = [  # id, sound
 EFFECT_TEXTS = ["GreenEffectText0", "RedEffectText0", "OrangeEffectText0", "BlueEffectText0",
                 "YellowEffectText0", "WhiteEffectText0"]
 
-MUSIC = ["Music_Town", "Music_Grassland", "Music_Forest", "Music_Desert", "Music_Lava"]
+MUSIC = ["Music_Town", "Music_Grassland", "Music_Forest", "Music_Desert", "Music_Lava", "Music_Snow", "Music_Void"]
 AUDIO = ["Close", "CartoonPop", "Button", "Anime02", "ClickScreen", "Harp", "DropAmulet01",
          "etfx_target_hit", "sfx_dmg1_male", "Fire_Magic", "Fire_Stone", "Fire_Thorn", "Fire_Fireball",
          "Fire_Ice", "Fire_Arrow", "Burst_Lightning", "Burst_Fire", "Cast_Lightning", "Cast_Poison",
@@ -389,8 +403,10 @@ SCENES = [  # id, name, open level, music, look
     (2, "幽暗密林", 6, "Music_Forest"),
     (3, "炽热沙漠", 15, "Music_Desert"),
     (4, "熔岩深渊", 25, "Music_Lava"),
+    (5, "冰封雪原", 40, "Music_Snow"),
+    (6, "虚空神殿", 50, "Music_Void"),
 ]
-TRANSFERS = [(0, 0, 1), (1, 10, 1), (2, 50, 1), (3, 200, 1), (4, 500, 1)]  # scene, gold held, door
+TRANSFERS = [(0, 0, 1), (1, 10, 1), (2, 50, 1), (3, 200, 1), (4, 500, 1), (5, 1500, 1), (6, 3500, 1)]  # scene, gold held, door
 
 # ---------------------------------------------------------------------------------------------
 # Items, store, upgrades
@@ -413,6 +429,8 @@ ITEMS = [  # id, name, type, visible, quality, max count limit, sell price, cont
     (301, "蛛丝法袍", EQUIPMENT, True, 3, 0, "120", "", "用蜘蛛女王的丝织成的法袍，轻盈坚韧。"),
     (302, "沙虫护符", EQUIPMENT, True, 4, 0, "300", "", "沙虫体内结成的护符，能抵御灼热。"),
     (303, "炎魔之戒", EQUIPMENT, True, 5, 0, "800", "", "炎魔领主的戒指，蕴藏着熔岩之力。"),
+    (304, "霜巨魔之牙", EQUIPMENT, True, 5, 0, "1500", "", "雪原巨魔的獠牙，握在手中寒气逼人。"),
+    (305, "虚空王冠", EQUIPMENT, True, 5, 0, "3000", "", "虚空之王的王冠，传说戴上它能看见世界的尽头。"),
     (400, "新手礼包", GIFT, True, 2, -1, "", items([(NORMAL, GOLD, 500), (POTION, 100, 5), (POTION, 110, 5)]),
      "冒险者的第一份礼物：500金币、5瓶小瓶生命药水和5瓶小瓶魔法药水。"),
     (401, "勇者礼包", GIFT, True, 3, -1, "", items([(NORMAL, DIAMOND, 50), (POTION, 101, 10), (NORMAL, STAMINA, 100)]),

@@ -36,6 +36,10 @@ Style StyleFor(const std::string& id) {
     return {104, 64, HarmonicMinor, {0, 5, 6, 0}, Wave::Saw, 1400, true, 0.55};
   if (id == "Music_Lava")
     return {128, 52, Minor, {0, 5, 3, 4}, Wave::Saw, 1100, true, 0.7};
+  if (id == "Music_Snow")
+    return {72, 64, Major, {0, 5, 3, 4}, Wave::Sine, 3400, false, 0.35};
+  if (id == "Music_Void")
+    return {100, 50, HarmonicMinor, {0, 1, 5, 4}, Wave::Square, 1300, true, 0.6};
   const uint32_t h = ArtGen::HashText(id);
   return {90.0 + h % 40,
           55 + static_cast<int>(h % 10),

@@ -8,7 +8,7 @@
 namespace SoundGen {
 
 // A seamless music loop for a Sound id (styles for "Music_Town", "Music_Grassland",
-// "Music_Forest", "Music_Desert", "Music_Lava"; other ids get a style picked by the id).
+// "Music_Forest", "Music_Desert", "Music_Lava", "Music_Snow", "Music_Void"; other ids get a style picked by the id).
 Buffer MakeMusic(const std::string& id);
 
 // A short effect for a Sound id: named recipes for the interface sounds

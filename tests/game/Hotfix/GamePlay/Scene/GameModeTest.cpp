@@ -5,6 +5,7 @@
 #include "game/Hotfix/GamePlay/Component/ModelComponent.h"
 #include "game/Hotfix/GamePlay/Component/MoveComponent.h"
 #include "game/Hotfix/GameUi/PlayerUi/Module/PlayerModule.h"
+#include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
 #include "game/Hotfix/Miscellaneous/GameDefine.h"
 #include "tests/game/Hotfix/GamePlay/Scene/Support/WorldFixture.h"
@@ -63,8 +64,18 @@ TEST_F(GameModeTest, AKillTakesStaminaAndGivesTheAwardsWithALogLine) {
   const auto row = MonsterTable::instance().GetEntry(1001);
   ASSERT_NE(row, nullptr);
   const size_t logBefore = Battle().scrollLogItemDataList.size();
+  // The kill's own random award may give stamina back; the cost is the first change of the count.
+  std::vector<int64_t> staminaCounts;
+  auto staminaWatch = EventHandler<int32_t, int32_t, int64_t>::Owned(this, [&](int32_t, int32_t id, int64_t count) {
+    if (id == GameDefine::powerId) {
+      staminaCounts.push_back(count);
+    }
+  });
+  GameEvent::OnTypeItemChangedEvent.Add(staminaWatch);
   mode.KillMonster(1001);
-  EXPECT_EQ(Count(GameDefine::powerId), 10 - row->killCost);
+  GameEvent::OnTypeItemChangedEvent.Remove(staminaWatch);
+  ASSERT_FALSE(staminaCounts.empty());
+  EXPECT_EQ(staminaCounts.front(), 10 - row->killCost);
   EXPECT_GT(Count(GameDefine::expId), expBefore) << "experience arrives as an item";
   EXPECT_EQ(Battle().scrollLogItemDataList.size(), logBefore + 1);
 }
