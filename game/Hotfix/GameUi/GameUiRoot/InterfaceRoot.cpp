@@ -12,6 +12,7 @@
 #include "game/Hotfix/GameUi/GameUiRoot/SpriteAtlasStarter.h"
 #include "game/Hotfix/GameUi/GameUiRoot/ViewRegistry.h"
 #include "game/Hotfix/GameUi/LoadingUi/Module/ModuleLoadingScreen.h"
+#include "game/Hotfix/GameUi/ScrollMessageUi/View/ScrollMessageView.h"
 #include "game/Hotfix/Miscellaneous/SpriteAtlas/TarnSpriteAtlasLoader.h"
 #include "game/Hotfix/Miscellaneous/Ui/ClickEffectBehaviour.h"
 #include "game/Package/PackageUi/Framework/GameUi.h"
@@ -51,5 +52,6 @@ GameUi& InterfaceRoot::Build(Engine::Scene& scene) {
     }
   }
   InstallInterfacePresenters();
+  ScrollMessageView::Create(*root);
   return *gameUi;
 }

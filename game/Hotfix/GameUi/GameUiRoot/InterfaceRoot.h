@@ -12,6 +12,7 @@ class GameUi;
 //   "SpriteAtlasLoader" TarnSpriteAtlasLoader, loading the SpriteSheet atlases once the tables are in
 //   "ClickEffect"       ClickEffectBehaviour, the effect and sound of every tap
 //   "UiRoot/MessageTipUi" the floating tips (MessageTipView::instance), from MessageTipPath
+//   "UiRoot/ScrollMessageUi" the scrolling-notice line (ScrollMessageView::instance)
 //
 // makes LoadingUi the scene switcher's loading screen and installs the presenters of tips and
 // message boxes (InstallInterfacePresenters).

@@ -1,14 +1,17 @@
 #include "game/Hotfix/GameUi/GameUiRoot/ViewRegistry.h"
 
 #include "engine/ui/UiComponents.h"
-#include "game/Hotfix/GameUi/LoadingUi/LoadingUiComponentTypes.h"
-#include "game/Hotfix/Miscellaneous/Ui/CommonWidgetComponentTypes.h"
 #include "game/Hotfix/Core/GameModuleManager.h"
+#include "game/Hotfix/GameUi/DebugUi/DebugUiComponentTypes.h"
+#include "game/Hotfix/GameUi/GameInfoUi/GameInfoUiComponentTypes.h"
 #include "game/Hotfix/GameUi/GameUiRoot/ViewShowcase.h"
+#include "game/Hotfix/GameUi/LoadingUi/LoadingUiComponentTypes.h"
 #include "game/Hotfix/GameUi/MessageBoxUi/Module/MessageBoxModule.h"
 #include "game/Hotfix/GameUi/MessageBoxUi/View/MessageBoxView.h"
+#include "game/Hotfix/GameUi/ScrollMessageUi/View/ScrollMessageUiComponentTypes.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
 #include "game/Hotfix/Miscellaneous/GameDefine.h"
+#include "game/Hotfix/Miscellaneous/Ui/CommonWidgetComponentTypes.h"
 #include "game/Package/PackageUi/Framework/UiFrameworkComponents.h"
 #include "game/Package/PackageUi/MessageTip/MessageTipView.h"
 
@@ -34,4 +37,7 @@ void RegisterAllViewComponents() {
   RegisterMessageTipComponents();
   RegisterMessageBoxUiComponents();
   RegisterViewShowcase(ViewId::MessageBoxUi, ShowcaseMessageBox);
+  RegisterScrollMessageUiComponents();
+  RegisterGameInfoUiComponents();
+  RegisterDebugUiComponents();
 }

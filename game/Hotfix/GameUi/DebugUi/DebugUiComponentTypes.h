@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers "DebugView" with the prefab registry.
+void RegisterDebugUiComponents();

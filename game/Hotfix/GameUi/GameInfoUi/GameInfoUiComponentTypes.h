@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers "GameInfoView" with the prefab registry.
+void RegisterGameInfoUiComponents();

@@ -1,0 +1,23 @@
+#include "game/Hotfix/GameUi/ScrollMessageUi/View/ScrollMessageUiComponentTypes.h"
+
+#include "engine/prefab/PrefabFields.h"
+#include "engine/prefab/PrefabRegistry.h"
+#include "game/Hotfix/GameUi/ScrollMessageUi/View/ScrollMessageItemView.h"
+#include "game/Hotfix/GameUi/ScrollMessageUi/View/ScrollMessageView.h"
+#include "game/Hotfix/Miscellaneous/Ui/WidgetFields.h"
+
+void RegisterScrollMessageUiComponents() {
+  Engine::PrefabRegistry::RegisterType<ScrollMessageView>(
+      "ScrollMessageView",
+      [](ScrollMessageView& view, const nlohmann::json& fields, Engine::PrefabContext& context) {
+        WidgetFields::BindObject(view.messageParent, fields, "messageParent", context);
+        WidgetFields::BindComponent(view.background, fields, "background", context);
+        view.itemPrefabPath = Engine::PrefabFields::Text(fields, "itemPrefab");
+        view.scrollSpeed = Engine::PrefabFields::Float(fields, "scrollSpeed", view.scrollSpeed);
+      });
+  Engine::PrefabRegistry::RegisterType<ScrollMessageItemView>(
+      "ScrollMessageItemView",
+      [](ScrollMessageItemView& item, const nlohmann::json& fields, Engine::PrefabContext& context) {
+        WidgetFields::BindComponent(item.messageText, fields, "messageText", context);
+      });
+}

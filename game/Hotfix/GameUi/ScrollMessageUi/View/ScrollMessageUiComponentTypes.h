@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers "ScrollMessageView" and "ScrollMessageItemView" with the prefab registry.
+void RegisterScrollMessageUiComponents();
