@@ -1,6 +1,7 @@
 #include "app/game/runner/GameRunner.h"
 
 #include "app/game/runner/WindowPlay.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -246,6 +247,8 @@ int GameRunner::RunWindow() {
     return RunHeadless();
   }
   Engine::Graphics::SetBackend(window.Backend());
+  // The window plays the game's music and sounds; without a device a warning says so and play is silent.
+  Engine::AudioSystem::OpenDevice();
   int exitCode = 0;
   {
     Engine::MainLoop loop(Engine::MainLoop::Clock::Real);
@@ -273,6 +276,7 @@ int GameRunner::RunWindow() {
     Engine::Input::SetNormalizedToScreen(nullptr);
     Engine::Input::SetScreenToWorld(nullptr);
   }
+  Engine::AudioSystem::UseNullBackend();
   Engine::Graphics::SetBackend(nullptr);
   return exitCode;
 }
