@@ -9,6 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libsimdjson-dev libfmt-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libssl-dev zlib1g-dev libbrotli-dev
+  libsqlite3-dev libpq-dev libqrencode-dev libpng-dev
   libcairo2-dev fonts-droid-fallback fonts-dejavu-core
   xvfb xauth
   openjdk-17-jdk-headless

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/savehost/lib/SaveStore.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+typedef struct pg_conn PGconn;
+
+namespace SaveHost {
+
+// The store in a PostgreSQL database, for a service that runs on several machines behind
+// one address. The same table as the SQLite store; every statement is parameterised.
+// Each thread borrows a connection of its own from a small pool.
+class PostgresSaveStore : public SaveStore {
+public:
+  // Connects with a libpq connection string ("host=127.0.0.1 port=5432 dbname=saves ...")
+  // and makes the table when it is missing; null with `error` set on failure.
+  static std::unique_ptr<PostgresSaveStore> Open(const std::string& connectionString, std::string& error);
+  ~PostgresSaveStore() override;
+
+  StoreRead Read(std::string_view userId) override;
+  StoreWrite Create(std::string_view userId, std::string_view secretHash,
+                    std::string_view gameEntity) override;
+  StoreWrite Replace(std::string_view userId, std::string_view secretHash,
+                     std::string_view gameEntity) override;
+  StoreRead ReadPrevious(std::string_view userId) override;
+
+private:
+  class Borrowed;
+
+  explicit PostgresSaveStore(std::string connectionString) : mConnectionString(std::move(connectionString)) {}
+  PGconn* Connect(std::string& error) const;
+  PGconn* Borrow(std::string& error);
+  void GiveBack(PGconn* connection);
+  StoreRead ReadColumns(std::string_view userId, bool previous);
+
+  std::string mConnectionString;
+  std::mutex mMutex;
+  std::vector<PGconn*> mIdle; // connections no thread holds now
+};
+
+} // namespace SaveHost
