@@ -47,8 +47,16 @@ void Text::Draw(const UiDrawContext& context, const Rect& r) {
     }
     top += layout.lineHeight;
   }
+  const std::vector<ITextGlyphModifier*> modifiers = gameObject().GetComponents<ITextGlyphModifier>();
+  if (modifiers.empty()) {
+    // The common case: the glyphs go out as laid out, without a copy.
+    for (const DrawItem& glyph : laidOut.Items()) {
+      Graphics::AddScreenItem(glyph);
+    }
+    return;
+  }
   std::vector<DrawItem> glyphs(laidOut.Items().begin(), laidOut.Items().end());
-  for (ITextGlyphModifier* modifier : gameObject().GetComponents<ITextGlyphModifier>()) {
+  for (ITextGlyphModifier* modifier : modifiers) {
     const auto* component = dynamic_cast<const Component*>(modifier);
     if (component == nullptr || component->IsActiveAndEnabled()) {
       modifier->ModifyGlyphs(glyphs);
