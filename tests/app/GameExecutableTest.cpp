@@ -111,6 +111,15 @@ TEST_F(GameExecutableTest, AutoplayEntersTheGameAndWritesTheSavedGame) {
   EXPECT_TRUE(savedGame) << "a new player's file is written on entering";
 }
 
+TEST_F(GameExecutableTest, AViewAskedForOpensOverTheGameAndIsListedInTheSummary) {
+  const RunResult result = Run("--headless --autoplay --seconds 1 --view MessageBoxUi");
+  EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+  const size_t list = result.out.find("\"viewsOpened\":[");
+  ASSERT_NE(list, std::string::npos) << result.out;
+  const std::string views = result.out.substr(list, result.out.find(']', list) - list);
+  EXPECT_NE(views.find("\"MessageBoxUi\""), std::string::npos) << views;
+}
+
 TEST_F(GameExecutableTest, WithoutHeadlessItOpensAWindowOrFallsBackToHeadless) {
   struct Case {
     const char* name;

@@ -25,7 +25,7 @@ bool ParseSeed(const std::string& text, uint32_t& seed) {
 
 const char* GameOptions::Usage() {
   return "usage: game [--headless | --screenshot FILE] [--seconds N] [--seed S] [--autoplay] [--data-root "
-         "DIR] [--persistent DIR] [--report FILE] [--scene ID] [--view NAME]\n"
+         "DIR] [--persistent DIR] [--report FILE] [--scene ID] [--view NAME] [--gallery FILE]\n"
          "  --headless        no window and no sound; runs on the virtual clock and prints a summary\n"
          "  --seconds N       run N seconds of game time (a window runs until it is closed without it)\n"
          "  --seed S          seed of the run's random numbers (0 to 4294967295)\n"
@@ -102,7 +102,7 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
       }
       options.view = *text;
     } else if (argument == "--data-root" || argument == "--persistent" || argument == "--screenshot" ||
-               argument == "--report") {
+               argument == "--report" || argument == "--gallery") {
       const std::string* text = value();
       if (text == nullptr) {
         return std::nullopt;
@@ -113,6 +113,8 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         options.persistentDir = *text;
       } else if (argument == "--report") {
         options.reportFile = *text;
+      } else if (argument == "--gallery") {
+        options.gallery = *text;
       } else {
         options.screenshot = *text;
       }

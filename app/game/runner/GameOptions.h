@@ -8,7 +8,7 @@
 
 // The command line of the game:
 //   game [--headless | --screenshot FILE] [--seconds N] [--seed S] [--autoplay] [--data-root DIR]
-//        [--persistent DIR] [--report FILE] [--scene ID] [--view NAME]
+//        [--persistent DIR] [--report FILE] [--scene ID] [--view NAME] [--gallery FILE]
 struct GameOptions {
   bool headless = false;               // no window, no sound, virtual clock
   std::optional<double> seconds;       // how long to run; a window runs until closed without it
@@ -20,6 +20,7 @@ struct GameOptions {
   std::filesystem::path reportFile;    // with --autoplay: the per-minute economy table
   std::optional<int32_t> sceneId;      // with --autoplay: the scene to travel to first
   std::string view;                    // a view-table name to open once the game is entered
+  std::filesystem::path gallery;       // draw every view that has a template into this PNG sheet
   bool help = false;
 
   // Reads the arguments after the program name; nullopt with the reason in `error`.

@@ -1,5 +1,6 @@
 #include "app/game/runner/GameRunner.h"
 
+#include "app/game/runner/UiGallery.h"
 #include "app/game/runner/WindowPlay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -66,6 +67,9 @@ int GameRunner::Run() {
   }
   if (mOptions.seed) {
     Engine::Random::Seed(*mOptions.seed);
+  }
+  if (!mOptions.gallery.empty()) {
+    return RunGallery();
   }
   if (!mOptions.screenshot.empty()) {
     return RunScreenshot();
@@ -309,6 +313,47 @@ int GameRunner::RunScreenshot() {
   }
   Engine::Log::InfoF("Screenshot written to {}", mOptions.screenshot.string());
   return exitCode;
+}
+
+int GameRunner::RunGallery() {
+  Engine::Application::SetPlatform(Engine::RuntimePlatform::Headless);
+  Engine::OffscreenTarget target(Engine::Window::DesignWidth, Engine::Window::DesignHeight);
+  if (target.Backend() == nullptr) {
+    std::fprintf(stderr, "game: no offscreen renderer for %s\n", mOptions.gallery.string().c_str());
+    return 1;
+  }
+  Engine::Graphics::SetBackend(target.Backend());
+  int exitCode = 0;
+  bool saved = false;
+  {
+    Engine::MainLoop loop(Engine::MainLoop::Clock::Virtual);
+    Engine::Input::AttachToLoop(loop);
+    Engine::Graphics::AttachToLoop(loop);
+    Engine::UiSystem::AttachToLoop(loop);
+    WindowPlay windowPlay;
+    windowPlay.Attach(loop);
+    BuildStartScene(loop);
+    UiGallery gallery(target);
+    gallery.Attach(loop, [this] { return mEnteredGame; });
+    loop.AddHook(Engine::Phase::LateUpdate, [&gallery] {
+      if (gallery.IsDone() && !Engine::Application::IsQuitRequested()) {
+        Engine::Application::Quit(0);
+      }
+    });
+    // Start-up takes a few seconds of game time; then each view its settling frames.
+    loop.RunFor(DefaultScreenshotSeconds * 10.0 + gallery.FrameBudget() * loop.FixedStep());
+    exitCode = Report("Gallery run");
+    for (const std::string& name : gallery.Failed()) {
+      std::fprintf(stderr, "game: %s has a template but did not open (see the log)\n", name.c_str());
+    }
+    std::printf("Gallery: %zu views drawn\n", gallery.Drawn().size());
+    saved = gallery.IsDone() && gallery.Save(mOptions.gallery);
+    if (!gallery.IsDone()) {
+      std::fprintf(stderr, "game: the gallery did not finish in its time\n");
+    }
+  }
+  Engine::Graphics::SetBackend(nullptr);
+  return saved ? exitCode : 1;
 }
 
 int GameRunner::Report(const char* runName) const {

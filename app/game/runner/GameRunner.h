@@ -51,6 +51,8 @@ private:
   int RunHeadless();
   int RunWindow();
   int RunScreenshot();
+  // --gallery: every view with a template, drawn into one sheet (UiGallery).
+  int RunGallery();
   // Prints the summary line under this name (none when null); returns the exit code.
   int Report(const char* runName) const;
 

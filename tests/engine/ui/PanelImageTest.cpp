@@ -117,36 +117,11 @@ TEST_F(PanelImage, APanelWithAButtonABarAndChineseTextLooksLikeTheReference) {
             160);
 
   const auto actualPath = folder / "panel.actual.png";
-  ASSERT_TRUE(target.SavePng(actualPath));
-  if (std::getenv("TARN_UPDATE_REFERENCE") != nullptr) {
-    std::filesystem::create_directories(ReferencePath.parent_path());
-    std::filesystem::copy_file(actualPath, ReferencePath, std::filesystem::copy_options::overwrite_existing);
-  }
-  SDL_Surface* expected = IMG_Load(ReferencePath.string().c_str());
-  ASSERT_NE(expected, nullptr) << "missing reference " << ReferencePath << "; the drawn image is "
-                               << actualPath;
-  ASSERT_EQ(expected->w, Width);
-  ASSERT_EQ(expected->h, Height);
-  SDL_Surface* a = SDL_ConvertSurfaceFormat(target.Surface(), SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_Surface* e = SDL_ConvertSurfaceFormat(expected, SDL_PIXELFORMAT_RGBA32, 0);
-  int differing = 0;
-  int worst = 0;
-  for (int y = 0; y < Height; ++y) {
-    const auto* ra = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
-    const auto* re = static_cast<const Uint8*>(e->pixels) + y * e->pitch;
-    for (int x = 0; x < Width * 4; x += 4) {
-      int pixelWorst = 0;
-      for (int c = 0; c < 4; ++c) {
-        pixelWorst = std::max(pixelWorst, std::abs(int{ra[x + c]} - int{re[x + c]}));
-      }
-      worst = std::max(worst, pixelWorst);
-      differing += pixelWorst > 8 ? 1 : 0;
-    }
-  }
-  SDL_FreeSurface(a);
-  SDL_FreeSurface(e);
-  SDL_FreeSurface(expected);
+  const UiTest::ReferenceComparison comparison =
+      UiTest::CompareWithReference(target.Surface(), ReferencePath, actualPath);
+  ASSERT_TRUE(comparison.loaded) << "missing reference " << ReferencePath << " of " << Width << " x "
+                                 << Height << "; the drawn image is " << actualPath;
   // At most 0.5 % of the pixels may differ by more than the per-channel tolerance.
-  EXPECT_LE(differing, Width * Height / 200)
-      << "worst channel difference " << worst << "; see " << actualPath;
+  EXPECT_LE(comparison.differing, Width * Height / 200)
+      << "worst channel difference " << comparison.worst << "; see " << actualPath;
 }

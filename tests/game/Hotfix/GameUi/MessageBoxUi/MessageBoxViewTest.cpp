@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/ui/Text.h"
 #include "game/Hotfix/Core/GameModuleManager.h"
 #include "game/Hotfix/GamePlay/Scene/GameMode.h"
@@ -9,6 +10,7 @@
 #include "game/Hotfix/Miscellaneous/Localization/Localization.h"
 #include "game/Package/AssetManager/Tarn.h"
 #include "game/Package/PackageUi/Framework/UiConfigManger.h"
+#include "tests/engine/ui/PixelProbe.h"
 #include "tests/game/Hotfix/GameUi/Support/ViewFixture.h"
 
 #include <algorithm>
@@ -77,8 +79,8 @@ TEST_F(MessageBoxTest, ButtonsRunTheirCallbacksAndOnlyCloseWithoutOneRemovesTheB
     }
     Frames(1);
     ASSERT_NE(OpenBox(), nullptr);
-    EXPECT_EQ(TextOf("Content/Panel/LeftButton/Text"), Localization::GetPackageText("No"));
-    EXPECT_EQ(TextOf("Content/Panel/RightButton/Text"), Localization::GetPackageText("Yes"));
+    EXPECT_EQ(TextOf("Content/Panel/LeftButton/Text"), "否");
+    EXPECT_EQ(TextOf("Content/Panel/RightButton/Text"), "是");
     ASSERT_TRUE(Tap(OpenBox(), c.button));
     EXPECT_EQ(calls, std::string(c.expectedCall).empty() ? std::vector<std::string>{}
                                                          : std::vector<std::string>{c.expectedCall});
@@ -96,7 +98,7 @@ TEST_F(MessageBoxTest, OneButtonBoxHidesTheLeftButtonAndCentresTheRightOne) {
   MessageBoxView* box = OpenBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(TextOf("Content/Panel/ContentText"), "背包已满");
-  EXPECT_EQ(TextOf("Content/Panel/RightButton/Text"), Localization::GetPackageText("Confirm"));
+  EXPECT_EQ(TextOf("Content/Panel/RightButton/Text"), "确定");
   EXPECT_FALSE(IsDrawn(Find(box, "Content/Panel/LeftButton")));
   const Engine::Vector2 right = CenterOf(Find(box, "Content/Panel/RightButton"));
   EXPECT_NEAR(right.x, 960.0F, 0.5F);
@@ -195,6 +197,38 @@ TEST_F(MessageBoxTest, BrokenTemplatesAreRefusedWithTheirPathAndPlayGoesOn) {
   EXPECT_TRUE(Tap(OpenBox(), "Content/Panel/CloseButton"));
   Frames(1);
   EXPECT_EQ(OpenBox(), nullptr);
+}
+
+// The two-button box drawn on a half-size screen (the scaler at work) against its committed
+// picture. After an intended change of the template or the skin, run this test once with
+// TARN_UPDATE_REFERENCE=1, look at the new picture and commit it.
+TEST_F(MessageBoxTest, TheTwoButtonBoxLooksLikeItsReferencePicture) {
+  constexpr int Width = 960;
+  constexpr int Height = 540;
+  Engine::OffscreenTarget target(Width, Height);
+  ASSERT_NE(target.Backend(), nullptr);
+  Engine::Graphics::SetBackend(target.Backend());
+  Engine::Canvas::SetScreenSizeOverride(std::nullopt);
+  Boxes().ShowTwoButtonMessageBox("确定要离开这里吗？\n离开后体力不会返还。",
+                                  Localization::GetPackageText("No"), Localization::GetPackageText("Yes"),
+                                  nullptr, nullptr, nullptr);
+  Frames(2);
+  // A few facts that hold whatever the font draws: the shade darkens the corner, the buttons sit
+  // where the half-size screen puts them.
+  const Engine::Rect right = *Engine::UiSystem::ScreenRectOf(*Find(OpenBox(), "Content/Panel/RightButton"));
+  EXPECT_NEAR(right.width, 170.0F, 0.5F);
+  EXPECT_NEAR(right.x + right.width / 2.0F, 480.0F + 110.0F, 0.5F);
+  const std::filesystem::path reference = std::filesystem::path(TARN_SOURCE_DIR) /
+                                          "tests/game/Hotfix/GameUi/MessageBoxUi/reference/messagebox.png";
+  const std::filesystem::path actual =
+      std::filesystem::path(TARN_BINARY_DIR) / "test-output/ui/messagebox/messagebox.actual.png";
+  const UiTest::ReferenceComparison comparison =
+      UiTest::CompareWithReference(target.Surface(), reference, actual);
+  Engine::Graphics::SetBackend(nullptr);
+  ASSERT_TRUE(comparison.loaded) << "missing reference " << reference << "; the drawn image is " << actual;
+  // At most 0.5 % of the pixels may differ by more than the per-channel tolerance.
+  EXPECT_LE(comparison.differing, Width * Height / 200)
+      << "worst channel difference " << comparison.worst << "; see " << actual;
 }
 
 } // namespace message_box_test

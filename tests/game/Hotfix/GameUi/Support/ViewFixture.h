@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiPointer.h"
 #include "engine/ui/UiSystem.h"
+#include "game/Hotfix/GameDocument/Table/PackageLocalizationTable.h"
 #include "game/Hotfix/GameUi/GameUiRoot/InterfaceRoot.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
 #include "game/Package/PackageUi/Framework/GameUi.h"
@@ -41,6 +42,15 @@ public:
     Engine::Graphics::Reset();
     Engine::EventSystem::Reset();
     world_test::WorldFixture::SetUp();
+    static bool packageTextsLoaded = false;
+    if (!packageTextsLoaded) {
+      // The start-up screens' texts ("Yes", "No", "Confirm", ...), as the game loads them first.
+      PackageLocalizationTable::instance().Load(
+          "PackageLocalization",
+          world_test::ReadText(std::filesystem::path(TARN_SOURCE_DIR) /
+                               "assets/Resources/Package_p/Document/txt/PackageLocalization.txt"));
+      packageTextsLoaded = true;
+    }
     Engine::Canvas::SetScreenSizeOverride(Engine::Vector2{1920.0F, 1080.0F});
     Game::GetPresenters() = Game::Presenters{};
     Engine::Input::AttachToLoop(*loop);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/Package/PackageUi/Framework/ViewId.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace Engine {
+class MainLoop;
+class OffscreenTarget;
+} // namespace Engine
+
+// The picture of every view the game has (`game --gallery FILE`): once the game is entered, each
+// view whose template ships is opened over the running game as the game opens it (ViewShowcase),
+// left to settle, drawn with its name, and copied into a tile of one sheet; then it is closed and
+// the next one opens.
+class UiGallery {
+public:
+  static constexpr int Columns = 3;
+  static constexpr int TileWidth = 640; // a third of the design size
+  static constexpr int TileHeight = 360;
+  static constexpr int WarmUpFrames = 60; // the world's first second
+  static constexpr int SettleFrames = 45; // each view's, so its own motions have run
+
+  explicit UiGallery(Engine::OffscreenTarget& target);
+  ~UiGallery();
+  UiGallery(const UiGallery&) = delete;
+  UiGallery& operator=(const UiGallery&) = delete;
+
+  // Hooks its steps into the loop; `entered` tells whether the game has been entered.
+  void Attach(Engine::MainLoop& loop, std::function<bool()> entered);
+  // The most frames the whole sheet can take.
+  int FrameBudget() const;
+  bool IsDone() const { return mNext >= mViews.size() && mCurrent == ViewId::None && mStarted; }
+  // Writes the sheet; false (logged) when it cannot be written.
+  bool Save(const std::filesystem::path& file) const;
+  // The names of the views drawn, in order, and of those that did not open.
+  const std::vector<std::string>& Drawn() const { return mDrawn; }
+  const std::vector<std::string>& Failed() const { return mFailed; }
+
+private:
+  void Step();
+  void Capture();
+  void DrawLabel(const std::string& name) const;
+
+  Engine::OffscreenTarget& mTarget;
+  std::function<bool()> mEntered;
+  std::vector<ViewId> mViews; // the views with a template, in view-table order
+  size_t mNext = 0;
+  ViewId mCurrent = ViewId::None;
+  int mFramesLeft = WarmUpFrames;
+  bool mStarted = false;
+  SDL_Surface* mSheet = nullptr;
+  std::vector<std::string> mDrawn;
+  std::vector<std::string> mFailed;
+};
