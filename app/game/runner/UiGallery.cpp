@@ -22,8 +22,8 @@ UiGallery::UiGallery(Engine::OffscreenTarget& target) : mTarget(target) {
     }
   }
   const int rows = std::max(1, static_cast<int>((mViews.size() + Columns - 1) / Columns));
-  mSheet =
-      SDL_CreateRGBSurfaceWithFormat(0, Columns * TileWidth, rows * TileHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  mSheet = SDL_CreateRGBSurfaceWithFormat(0, Columns * TileWidth, rows * (LabelHeight + TileHeight), 32,
+                                          SDL_PIXELFORMAT_RGBA32);
   if (mSheet != nullptr) {
     SDL_FillRect(mSheet, nullptr, SDL_MapRGBA(mSheet->format, 24, 24, 28, 255));
   }
@@ -43,52 +43,80 @@ void UiGallery::Attach(Engine::MainLoop& loop, std::function<bool()> entered) {
 }
 
 int UiGallery::FrameBudget() const {
-  return WarmUpFrames + static_cast<int>(mViews.size()) * (SettleFrames + 2) + 10;
+  return WarmUpFrames + static_cast<int>(mViews.size()) * (SettleFrames + 3) + 10;
 }
 
+// One frame of the turn: the name's frame, then the view's opening, its settling frames, and
+// the capture at the end of the last one.
 void UiGallery::Step() {
   if (!mEntered || !mEntered()) {
     return;
   }
   mStarted = true;
-  if (mCurrent != ViewId::None) {
-    DrawLabel(std::string(ViewIdName(mCurrent)));
+  switch (mPhase) {
+  case Phase::WarmUp:
+    if (--mFramesLeft > 0) {
+      return;
+    }
+    mPhase = Phase::Label;
+    [[fallthrough]];
+  case Phase::Label:
+    if (mNext < mViews.size()) {
+      DrawLabel(std::string(ViewIdName(mViews[mNext])));
+    }
+    return;
+  case Phase::Open: {
+    const ViewId id = mViews[mNext++];
+    if (OpenViewShowcase(id) == nullptr) {
+      mFailed.emplace_back(ViewIdName(id));
+      mPhase = Phase::Label;
+      return;
+    }
+    mCurrent = id;
+    mFramesLeft = SettleFrames;
+    mPhase = Phase::Settle;
     return;
   }
-  if (mFramesLeft > 0 || mNext >= mViews.size()) {
-    return;
+  case Phase::Settle: --mFramesLeft; return;
   }
-  const ViewId id = mViews[mNext++];
-  if (OpenViewShowcase(id) == nullptr) {
-    mFailed.emplace_back(ViewIdName(id));
-    return;
-  }
-  mCurrent = id;
-  mFramesLeft = SettleFrames;
-  DrawLabel(std::string(ViewIdName(id)));
 }
 
 void UiGallery::Capture() {
-  if (!mStarted || mFramesLeft-- > 1 || mCurrent == ViewId::None) {
+  SDL_Surface* frame = mTarget.Surface();
+  if (!mStarted || mSheet == nullptr || frame == nullptr) {
     return;
   }
-  const auto index = static_cast<int>(mDrawn.size());
-  SDL_Rect tile{(index % Columns) * TileWidth, (index / Columns) * TileHeight, TileWidth, TileHeight};
-  if (mSheet != nullptr && mTarget.Surface() != nullptr) {
-    SDL_BlitScaled(mTarget.Surface(), nullptr, mSheet, &tile);
+  const auto index = static_cast<int>(mDrawn.size() + mFailed.size());
+  if (mPhase == Phase::Label && mNext < mViews.size()) {
+    // The name's box, shrunk as the picture is.
+    SDL_Rect source{0, 0, frame->w, LabelHeight * frame->h / TileHeight};
+    SDL_Rect strip = TileRect(index, 0, LabelHeight);
+    SDL_BlitScaled(frame, &source, mSheet, &strip);
+    mPhase = Phase::Open;
+    return;
   }
+  if (mPhase != Phase::Settle || mFramesLeft > 0) {
+    return;
+  }
+  SDL_Rect tile = TileRect(index, LabelHeight, TileHeight);
+  SDL_BlitScaled(frame, nullptr, mSheet, &tile);
   mDrawn.emplace_back(ViewIdName(mCurrent));
   if (GameUi* gameUi = GameUi::Instance()) {
     gameUi->RemoveView(mCurrent);
   }
   mCurrent = ViewId::None;
-  mFramesLeft = 2; // one quiet frame between views
+  mPhase = Phase::Label;
+}
+
+SDL_Rect UiGallery::TileRect(int index, int top, int height) const {
+  return {(index % Columns) * TileWidth, (index / Columns) * (LabelHeight + TileHeight) + top, TileWidth,
+          height};
 }
 
 void UiGallery::DrawLabel(const std::string& name) const {
-  // Drawn over everything at three times the size it reads at in the sheet.
-  const float width = 60.0F + 40.0F * static_cast<float>(name.size());
-  Engine::Graphics::DrawRect({0.0F, 0.0F, width, 110.0F}, Engine::Color{0.0F, 0.0F, 0.0F, 0.75F},
+  // A frame of its own: the name at three times the size it reads at in the sheet.
+  const float stripHeight = static_cast<float>(LabelHeight * 3);
+  Engine::Graphics::DrawRect({0.0F, 0.0F, 1920.0F, stripHeight}, Engine::Color{0.09F, 0.09F, 0.11F, 1.0F},
                              Engine::Graphics::OverlayLayer + 10, 0);
   Engine::Graphics::DrawText(name, {30.0F, 18.0F}, 72, Engine::Color{1.0F, 0.85F, 0.3F, 1.0F},
                              Engine::Graphics::OverlayLayer + 10, 1);
