@@ -26,6 +26,7 @@ const char* WebResultName(WebResult result);
 
 struct WebRequestOptions {
   std::chrono::milliseconds timeout{0}; // whole-transfer limit; 0 for none
+  size_t maxBodyBytes = 0; // a longer answer ends as DataProcessingError, its body dropped; 0 for none
 };
 
 // The fields of a URL-encoded form, in order.

@@ -14,7 +14,12 @@ namespace Engine {
 namespace {
 
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<WebTransfer*>(user)->body.append(data, size * count);
+  auto* transfer = static_cast<WebTransfer*>(user);
+  if (transfer->maxBodyBytes > 0 && transfer->body.size() + size * count > transfer->maxBodyBytes) {
+    transfer->bodyTooLong = true;
+    return 0; // curl stops the transfer
+  }
+  transfer->body.append(data, size * count);
   return size * count;
 }
 
@@ -73,6 +78,7 @@ void WebRequestService::Start(const std::shared_ptr<WebRequest>& request) {
   transfer->isPost = request->mMethod == "POST";
   transfer->postBody = request->mPostBody;
   transfer->timeoutMs = static_cast<long>(request->mOptions.timeout.count());
+  transfer->maxBodyBytes = request->mOptions.maxBodyBytes;
   transfer->startFrame = Time::FrameCount();
   request->mTransfer = transfer;
   mUndelivered.push_back(transfer);
@@ -162,6 +168,10 @@ void WebRequestService::Begin(const std::shared_ptr<WebTransfer>& transfer) {
   if (transfer->timeoutMs > 0) {
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, transfer->timeoutMs);
   }
+  if (transfer->maxBodyBytes > 0) {
+    // Refused before the first byte when the answer announces its length.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->maxBodyBytes));
+  }
   if (transfer->isPost) {
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer->postBody.size()));
     curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, transfer->postBody.c_str());
@@ -181,6 +191,10 @@ void WebRequestService::Finish(CURL* easy, int curlCode) {
   if (transfer->abortRequested) {
     transfer->result = WebResult::Aborted;
     transfer->error = "Request aborted";
+  } else if (transfer->bodyTooLong || code == CURLE_FILESIZE_EXCEEDED) {
+    transfer->result = WebResult::DataProcessingError;
+    transfer->error = "The answer is longer than " + std::to_string(transfer->maxBodyBytes) + " bytes";
+    transfer->body.clear();
   } else if (code != CURLE_OK) {
     transfer->result = IsDataProblem(code) ? WebResult::DataProcessingError : WebResult::ConnectionError;
     transfer->error = transfer->errorBuffer[0] != '\0' ? transfer->errorBuffer : curl_easy_strerror(code);

@@ -25,6 +25,8 @@ struct WebTransfer {
   std::string postBody;
   bool isPost = false;
   long timeoutMs = 0;
+  size_t maxBodyBytes = 0;  // 0: no limit
+  bool bodyTooLong = false; // the answer went over maxBodyBytes; the transfer was cut off
 
   uint64_t startFrame = 0; // Time::FrameCount() when it was asked for
   std::atomic<bool> abortRequested{false};

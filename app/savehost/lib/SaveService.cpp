@@ -122,11 +122,11 @@ bool SaveService::IsRunning() const {
 }
 
 void SaveService::Answer(httplib::Response& response, ServiceResult result, const std::string& messageId,
-                         const std::string& extraName, const std::string& extraValue) const {
+                         const std::vector<std::pair<std::string, std::string>>& members) const {
   nlohmann::json body{{"result", static_cast<int>(result)},
                       {"errorMsg", messageId.empty() ? std::string() : mMessages.Get(messageId)}};
-  if (!extraName.empty()) {
-    body[extraName] = extraValue;
+  for (const auto& [name, value] : members) {
+    body[name] = value;
   }
   response.set_content(body.dump(), "application/json; charset=utf-8");
 }
@@ -163,7 +163,7 @@ void SaveService::Upload(const httplib::Request& request, const std::string& bod
     const std::string issued = UserSecret::Issue();
     const StoreWrite written = mStore.Create(userId, UserSecret::Hash(issued), gameEntity);
     if (written == StoreWrite::Written) {
-      Answer(response, ServiceResult::Ok, "", "secret", issued);
+      Answer(response, ServiceResult::Ok, "", {{"secret", issued}});
     } else if (written == StoreWrite::Exists) {
       LogRefusal(SetGameDataPath, userId, "the record exists and no secret came");
       Answer(response, ServiceResult::SecretMismatch, "SecretMismatch");
@@ -229,7 +229,7 @@ void SaveService::Download(const httplib::Request& request, const std::string& b
     Answer(response, ServiceResult::SecretMismatch, "SecretMismatch");
     return;
   }
-  Answer(response, ServiceResult::Ok, "", "gameEntity", read.save.gameEntity);
+  Answer(response, ServiceResult::Ok, "", {{"gameEntity", read.save.gameEntity}, {"userId", userId}});
 }
 
 } // namespace SaveHost

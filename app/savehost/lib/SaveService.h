@@ -7,6 +7,8 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -30,9 +32,9 @@ enum class ServiceResult : int {
 
 // The cloud-save web service:
 //   POST /user/setGameData  form userId, gameEntity[, secret] -> {"result","errorMsg"[,"secret"]}
-//   POST /user/getGameData  form userId, secret               -> {"result","errorMsg"[,"gameEntity"]}
-//   GET  /config/cloud.json  the cloud configuration {"packageUrl","qrCodeUrl"}
-//   GET  /web/qrcode.png     the share picture: a QR code of the download page
+//   POST /user/getGameData  form userId, secret               ->
+//   {"result","errorMsg"[,"gameEntity","userId"]} GET  /config/cloud.json  the cloud configuration
+//   {"packageUrl","qrCodeUrl"} GET  /web/qrcode.png     the share picture: a QR code of the download page
 // The first upload of a user issues the user's secret in the answer's "secret"; every later
 // upload and every download must send it back, and a wrong one is refused.
 class SaveService {
@@ -59,7 +61,7 @@ private:
   void Upload(const httplib::Request& request, const std::string& body, httplib::Response& response);
   void Download(const httplib::Request& request, const std::string& body, httplib::Response& response);
   void Answer(httplib::Response& response, ServiceResult result, const std::string& messageId,
-              const std::string& extraName = {}, const std::string& extraValue = {}) const;
+              const std::vector<std::pair<std::string, std::string>>& members = {}) const;
   std::string BaseUrl() const;
 
   SaveStore& mStore;

@@ -69,6 +69,7 @@ TEST(SaveServiceTest, UploadThenDownloadGivesTheRecordBackAndKeepsThePreviousVer
   EXPECT_EQ(ResultOf(down), 0);
   EXPECT_EQ(down.body.value("errorMsg", std::string("?")), "");
   EXPECT_EQ(down.body.value("gameEntity", std::string()), SavedRecord);
+  EXPECT_EQ(down.body.value("userId", std::string()), "a1b2c3") << "whose record it is";
 
   const Answer again = PostForm(service, SaveHost::SaveService::SetGameDataPath,
                                 {{"userId", "a1b2c3"}, {"gameEntity", LaterRecord}, {"secret", secret}});

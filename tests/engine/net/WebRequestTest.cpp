@@ -44,6 +44,19 @@ public:
       res.set_content("no such page", "text/plain");
     });
     mServer.Get("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    mServer.Get("/large", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(64 * 1024, 'x'), "text/plain");
+    });
+    mServer.Get("/large-unannounced", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+        const std::string chunk(4096, 'y');
+        sink.write(chunk.data(), chunk.size());
+        if (offset + chunk.size() >= 64 * 1024) {
+          sink.done();
+        }
+        return true;
+      });
+    });
     mServer.Get("/moved",
                 [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
     mServer.Get("/stuck", [this](const httplib::Request&, httplib::Response& res) {
@@ -192,6 +205,33 @@ TEST_F(WebRequestTest, HttpOutcomesTable) {
   auto bytes = WebRequest::Get(server.Url("/bytes"));
   RunUntilDone(bytes);
   EXPECT_EQ(bytes->Bytes(), (std::vector<unsigned char>{0x00, 0x01, 0xff, 0x7f}));
+}
+
+TEST_F(WebRequestTest, AnAnswerOverTheBodyLimitEndsAsADataErrorWithoutItsBody) {
+  LoopbackServer server;
+  struct Case {
+    std::string path;
+    size_t limit;
+    WebResult result;
+    size_t bodySize;
+  };
+  const Case cases[] = {
+      {"/large", 16 * 1024, WebResult::DataProcessingError, 0},             // the length is announced
+      {"/large-unannounced", 16 * 1024, WebResult::DataProcessingError, 0}, // chunks, cut off on the way
+      {"/large", 64 * 1024, WebResult::Success, 64 * 1024},                 // exactly at the limit
+      {"/large-unannounced", 0, WebResult::Success, 64 * 1024},             // no limit
+  };
+  for (const Case& c : cases) {
+    WebRequest::Options options;
+    options.maxBodyBytes = c.limit;
+    auto request = WebRequest::Get(server.Url(c.path), {}, options);
+    RunUntilDone(request);
+    EXPECT_EQ(request->Result(), c.result) << c.path << " " << c.limit << ": " << request->Error();
+    EXPECT_EQ(request->Text().size(), c.bodySize) << c.path << " " << c.limit;
+    if (c.result != WebResult::Success) {
+      EXPECT_NE(request->Error().find(std::to_string(c.limit)), std::string::npos) << request->Error();
+    }
+  }
 }
 
 TEST_F(WebRequestTest, FileUrlsReadTheFileOrEndInAnErrorText) {
