@@ -273,9 +273,13 @@ void RegisterUiComponents() {
         ReadTemplates(grid.Pool(), fields, context);
       });
   PrefabRegistry::RegisterType<LoopListViewItem>("LoopListViewItem", nullptr);
-  // "handle" (path of the knob), "handleRange", "deadZone".
+  // "joystickType" ("Fixed", "Floating"), "background" and "handle" (paths of the base ring and the
+  // knob), "handleRange", "deadZone".
   PrefabRegistry::RegisterType<Joystick>(
       "Joystick", [](Joystick& stick, const json& fields, PrefabContext& context) {
+        stick.joystickType =
+            EnumField(fields, "joystickType", std::array{"Fixed", "Floating"}, stick.joystickType, context);
+        BindObject(stick.background, fields, "background", context);
         BindObject(stick.handle, fields, "handle", context);
         stick.handleRange = F::Float(fields, "handleRange", stick.handleRange);
         stick.deadZone = F::Float(fields, "deadZone", stick.deadZone);

@@ -18,6 +18,7 @@
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
 #include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
 #include "game/Hotfix/Miscellaneous/GameDefine.h"
+#include "game/Package/PackageUi/Framework/GameUi.h"
 
 #include <fmt/format.h>
 
@@ -58,7 +59,8 @@ AutoPlayer::~AutoPlayer() {
   if (GameMode* mode = Mode()) {
     mode->onMonsterKilled = nullptr;
   }
-  GameMode::GetPresenters() = GameMode::Presenters{};
+  // Only what this player put in place goes; the interface's own presenters stay.
+  GameMode::GetPresenters().showYesNoMessageBox = std::move(mInterfaceYesNoBox);
 }
 
 GameMode* AutoPlayer::Mode() const {
@@ -74,10 +76,7 @@ void AutoPlayer::Begin() {
   mBegun = true;
   mode->onMonsterKilled = [this](int32_t monsterId) { ++mKills[monsterId]; };
   GameMode::Presenters& presenters = GameMode::GetPresenters();
-  presenters.showReviveView = [this](GameMode&) {
-    ++mDeaths;
-    mRevivePending = true; // revived at the next decision, outside the world's update
-  };
+  mInterfaceYesNoBox = presenters.showYesNoMessageBox;
   presenters.showYesNoMessageBox = [this](const std::string& text, const std::function<void()>&) {
     // The stamina video: nobody can watch it here. The box is dismissed with No.
     if (!mStaminaRanOut) {
@@ -111,6 +110,7 @@ void AutoPlayer::Step() {
   if (!mBegun || mode == nullptr || mode->hero == nullptr) {
     return;
   }
+  mHand.Step();
   WatchFrame(*mode);
   const double now = Engine::Time::GameTime();
   if (now >= mNextDecision) {
@@ -128,6 +128,11 @@ void AutoPlayer::WatchFrame(GameMode& mode) {
   if (std::find(mScenesVisited.begin(), mScenesVisited.end(), sceneId) == mScenesVisited.end()) {
     mScenesVisited.push_back(sceneId);
   }
+  const bool alive = mode.hero->IsAlive();
+  if (alive != mWasAlive) {
+    ++(alive ? mRevives : mDeaths);
+    mWasAlive = alive;
+  }
   const bool casting = mode.hero->heroData->actorState == ActorState::Skill;
   if (casting && !mWasCasting) {
     ++mSkillsCast[mode.hero->lastActionId];
@@ -140,19 +145,33 @@ void AutoPlayer::Decide() {
   if (mode == nullptr) {
     return;
   }
-  if (mRevivePending || (mode->reviveViewShown && !mode->hero->IsAlive())) {
-    mRevivePending = false;
-    mode->ReviveHeroHome();
-    ++mRevives;
+  if (!mode->hero->IsAlive()) {
+    Revive(*mode);
+    return;
   }
-  BattleModuleData& battle = GameModuleManager::Instance().GetOpenModule<BattleModule>()->battleModuleData;
-  if (!mStaminaRanOut) {
-    battle.SetAutoFight(true);
+  const BattleModuleData& battle =
+      GameModuleManager::Instance().GetOpenModule<BattleModule>()->battleModuleData;
+  if (!mStaminaRanOut && !battle.autoFight && mHand.IsIdle()) {
+    mHand.Tap(ViewId::BattleUi, "Content/AutoFight"); // the battle screen's switch, by hand
   }
   BuyUpgrades();
   if (mode->hero->IsAlive()) {
     Travel(*mode);
   }
+}
+
+void AutoPlayer::Revive(GameMode& mode) {
+  if (!mHand.IsIdle()) {
+    return; // the last tap is still on its way
+  }
+  if (mode.reviveViewShown && GameUi::Instance() != nullptr &&
+      GameUi::Instance()->HasView(ViewId::ReviveUi)) {
+    mHand.Tap(ViewId::ReviveUi, "Content/Panel/ReviveHome");
+    return;
+  }
+  // No revive screen to press (closed, or no interface): the rule it would run.
+  Engine::Log::Info("Autoplay: no revive screen to press; reviving at home");
+  mode.ReviveHeroHome();
 }
 
 void AutoPlayer::BuyUpgrades() {

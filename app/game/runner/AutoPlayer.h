@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/game/runner/AutoplayHand.h"
 #include "game/Hotfix/Miscellaneous/Event/EventHandler.h"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -59,6 +61,8 @@ public:
 private:
   GameMode* Mode() const;
   void Decide();
+  // Presses the revive screen's revive at home.
+  void Revive(GameMode& mode);
   void BuyUpgrades();
   void Travel(GameMode& mode);
   void WatchFrame(GameMode& mode);
@@ -69,7 +73,7 @@ private:
   bool mBegun = false;
   bool mStaminaRanOut = false;
   double mStaminaRanOutAt = 0.0; // game seconds
-  bool mRevivePending = false;
+  bool mWasAlive = true;
   bool mFirstSceneReached = false;
   double mNextDecision = 0.0; // game time of the next decision
   int32_t mNextMinute = 1;
@@ -85,4 +89,7 @@ private:
   std::vector<MinuteRow> mMinuteRows;
   EventHandler<int32_t, int32_t, int64_t> mItemHandler;
   std::chrono::steady_clock::time_point mWallStart;
+  AutoplayHand mHand; // presses the screens' buttons
+  // The interface's No/Yes box, put back when this player goes.
+  std::function<void(const std::string&, std::function<void()>)> mInterfaceYesNoBox;
 };

@@ -1,7 +1,7 @@
 #include "app/game/runner/GameRunner.h"
 
+#include "app/game/runner/BattleShortcuts.h"
 #include "app/game/runner/UiGallery.h"
-#include "app/game/runner/WindowPlay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -265,8 +265,8 @@ int GameRunner::RunWindow() {
     Engine::Graphics::AttachToLoop(loop);
     Engine::UiSystem::AttachToLoop(loop); // interface canvases and floating texts, over the world
     Engine::Input::SetScreenToWorld(Engine::Camera::ScreenToMainWorld);
-    WindowPlay windowPlay;
-    windowPlay.Attach(loop);
+    BattleShortcuts shortcuts; // the keys press the battle screen's buttons
+    shortcuts.Attach(loop);
     BuildStartScene(loop);
     if (mOptions.seconds) {
       loop.RunFor(*mOptions.seconds);
@@ -299,8 +299,6 @@ int GameRunner::RunScreenshot() {
     Engine::Input::AttachToLoop(loop);
     Engine::Graphics::AttachToLoop(loop);
     Engine::UiSystem::AttachToLoop(loop); // interface canvases and floating texts, over the world
-    WindowPlay windowPlay;
-    windowPlay.Attach(loop);
     BuildStartScene(loop);
     loop.RunFor(mOptions.seconds.value_or(DefaultScreenshotSeconds));
     FinishAutoplay();
@@ -330,8 +328,6 @@ int GameRunner::RunGallery() {
     Engine::Input::AttachToLoop(loop);
     Engine::Graphics::AttachToLoop(loop);
     Engine::UiSystem::AttachToLoop(loop);
-    WindowPlay windowPlay;
-    windowPlay.Attach(loop);
     BuildStartScene(loop);
     UiGallery gallery(target);
     gallery.Attach(loop, [this] { return mEnteredGame; });

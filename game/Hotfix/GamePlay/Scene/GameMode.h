@@ -42,6 +42,7 @@ public:
   };
   static Presenters& GetPresenters();
 
+  static constexpr int32_t DiamondRewardType = 10; // the diamond video
   static constexpr int32_t TiliRewardType = 20;   // the stamina video
   static constexpr int32_t ReviveRewardType = 30; // the instant revive video
 

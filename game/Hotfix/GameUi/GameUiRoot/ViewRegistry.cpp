@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiComponents.h"
 #include "game/Hotfix/Core/GameModuleManager.h"
+#include "game/Hotfix/GameUi/BattleUi/View/BattleUiComponentTypes.h"
 #include "game/Hotfix/GameUi/DebugUi/DebugUiComponentTypes.h"
 #include "game/Hotfix/GameUi/GameInfoUi/GameInfoUiComponentTypes.h"
 #include "game/Hotfix/GameUi/GameUiRoot/ViewShowcase.h"
@@ -40,4 +41,5 @@ void RegisterAllViewComponents() {
   RegisterScrollMessageUiComponents();
   RegisterGameInfoUiComponents();
   RegisterDebugUiComponents();
+  RegisterBattleUiComponents();
 }

@@ -6,6 +6,11 @@
 
 REGISTER_GAME_MODULE(BattleModule);
 
+BattleModule::ViewHooks& BattleModule::GetViewHooks() {
+  static ViewHooks hooks;
+  return hooks;
+}
+
 void BattleModule::OnOpen() {
   battleModuleData.Initialize();
   battleModuleData.UpdateData();
@@ -15,8 +20,26 @@ void BattleModule::OnClose() {
   RemoveBattleView();
 }
 
+void BattleModule::ShowBattleView() {
+  if (GetViewHooks().show) {
+    GetViewHooks().show(*this);
+  }
+}
+
+void BattleModule::RemoveBattleView() {
+  if (GetViewHooks().remove) {
+    GetViewHooks().remove();
+  }
+}
+
 void BattleModule::AddLog(const std::string& content) {
+  if (content.empty()) {
+    return;
+  }
   battleModuleData.AddLog(content);
+  if (GetViewHooks().updateLog) {
+    GetViewHooks().updateLog();
+  }
 }
 
 bool BattleModule::SaveGame() {

@@ -1,0 +1,34 @@
+#include "game/Hotfix/GameUi/BattleUi/View/HomeMenuScreens.h"
+
+#include "game/Hotfix/Miscellaneous/Game.h"
+#include "game/Hotfix/Miscellaneous/Localization/Localization.h"
+
+#include <algorithm>
+
+const std::vector<HomeMenuScreen>& HomeMenuScreens() {
+  // Each screen wires itself in on its own line when it lands.
+  static const std::vector<HomeMenuScreen> screens = {
+      {"Head", "Ui_Player", nullptr},     {"Bag", "Ui_Bag", nullptr},
+      {"Upgrade", "Ui_Upgrade", nullptr}, {"Skill", "Ui_Skill", nullptr},
+      {"Shop", "Ui_Store", nullptr}, // the store at page 0
+      {"Setting", "Ui_Setting", nullptr}, {"Mission", "Ui_Mission", nullptr},
+  };
+  return screens;
+}
+
+bool OpenHomeMenuScreen(const std::string& button) {
+  const auto& screens = HomeMenuScreens();
+  const auto found = std::find_if(screens.begin(), screens.end(),
+                                  [&button](const HomeMenuScreen& s) { return s.button == button; });
+  if (found == screens.end()) {
+    return false;
+  }
+  Game::PlaySound("CartoonPop");
+  if (found->open) {
+    found->open();
+  } else {
+    Game::ShowTipMessage(
+        Game::Format(Localization::GetText("Battle_ScreenNotReady"), Localization::GetText(found->nameKey)));
+  }
+  return true;
+}
