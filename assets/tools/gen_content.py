@@ -474,7 +474,7 @@ def upgrade_rows():
 # Texts
 # ---------------------------------------------------------------------------------------------
 LOCALIZATION = [
-    ("AgreementTipInfo", "您需要同意《用户协议》和《隐私政策》后才能进入游戏，是否重新阅读？"),
+    ("AgreementTipInfo", "您需要同意《用户协议》和《隐私政策》后才能进入游戏。确定要退出游戏吗？"),
     ("DefaultPlayerName", "见习法师"),
     ("AutoSaveSucceed", "进度已自动保存"),
     ("SaveSucceed", "进度保存成功"),
@@ -526,7 +526,7 @@ PACKAGE_LOCALIZATION = [
     ("Yes", "是"),
     ("No", "否"),
     ("Confirm", "确定"),
-    ("AgreementTipInfo", "您需要同意《用户协议》和《隐私政策》后才能进入游戏，是否重新阅读？"),
+    ("AgreementTipInfo", "您需要同意《用户协议》和《隐私政策》后才能进入游戏。确定要退出游戏吗？"),
     ("DefaultPlayerName", "见习法师"),
     ("Login_Enter", "进入游戏"),
     ("Agreement_Title", "用户协议与隐私政策"),

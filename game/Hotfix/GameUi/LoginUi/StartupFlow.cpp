@@ -1,0 +1,53 @@
+#include "game/Hotfix/GameUi/LoginUi/StartupFlow.h"
+
+#include "engine/prefab/PrefabRegistry.h"
+#include "game/Hotfix/Core/GameInstance.h"
+#include "game/Hotfix/Core/GameMain.h"
+#include "game/Hotfix/Core/GameModuleManager.h"
+#include "game/Hotfix/GameUi/LoginUi/Module/AgreementModule.h"
+#include "game/Hotfix/GameUi/LoginUi/Module/LoginModule.h"
+#include "game/Hotfix/GameUi/LoginUi/Module/LogoModule.h"
+#include "game/Hotfix/Miscellaneous/DataMediator.h"
+#include "game/Hotfix/Miscellaneous/Localization/Localization.h"
+#include "game/Package/PackageUi/Common/PackageText.h"
+#include "game/Package/PackageUi/StartupUiComponents.h"
+
+void StartupFlow::Install() {
+  GameMain::startupScreens.showLogoView = [] {
+    GameModuleManager::Instance().GetOpenModule<LogoModule>()->ShowLogoView();
+  };
+  GameMain::startupScreens.showAgreementIfNeeded = [] {
+    AgreementModule* agreement = GameModuleManager::Instance().GetOpenModule<AgreementModule>();
+    if (agreement->NeedAgreement()) {
+      agreement->ShowAgreementView();
+    }
+  };
+  GameMain::startupScreens.playLogo = [] {
+    if (const LogoModule* logo = GameModuleManager::Instance().GetModule<LogoModule>()) {
+      if (LogoView* view = logo->GetLogoView()) {
+        view->Play();
+      }
+    }
+  };
+  GameInstance::Instance().steps.removeLoginView = [] {
+    if (LoginModule* login = GameModuleManager::Instance().GetModule<LoginModule>()) {
+      login->RemoveLoginView();
+    }
+  };
+  DataMediator::GetReturnSteps().showLoginView = [] {
+    GameModuleManager::Instance().GetOpenModule<LoginModule>()->ShowLoginView();
+  };
+  PackageText::SetTextSource([](std::string_view id) { return Localization::GetPackageText(id); });
+}
+
+void StartupFlow::Uninstall() {
+  GameMain::startupScreens = GameMain::StartupScreens{};
+  GameInstance::Instance().steps.removeLoginView = nullptr;
+  DataMediator::GetReturnSteps().showLoginView = nullptr;
+  PackageText::SetTextSource(nullptr);
+}
+
+void RegisterLoginUiComponents() {
+  RegisterStartupUiComponents();
+  Engine::PrefabRegistry::RegisterType<LoginView>("LoginView", ReadLoginViewFields);
+}

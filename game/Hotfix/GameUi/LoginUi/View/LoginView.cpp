@@ -1,0 +1,265 @@
+#include "game/Hotfix/GameUi/LoginUi/View/LoginView.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/prefab/PrefabFields.h"
+#include "engine/prefab/PrefabRegistry.h"
+#include "engine/thread/WorkerPool.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Hotfix/Core/GameInstance.h"
+#include "game/Hotfix/Core/GameMain.h"
+#include "game/Hotfix/Core/GameModuleManager.h"
+#include "game/Hotfix/GameDocument/GameDocumentLoader.h"
+#include "game/Hotfix/GameUi/LoginUi/Module/AgeNoticeModule.h"
+#include "game/Hotfix/GameUi/LoginUi/Module/LoginModule.h"
+#include "game/Hotfix/GameUi/LoginUi/Module/NoticeModule.h"
+#include "game/Hotfix/Miscellaneous/DataMediator.h"
+#include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
+#include "game/Hotfix/Miscellaneous/Localization/Localization.h"
+#include "game/Hotfix/Miscellaneous/SpriteAtlas/TarnSpriteAtlasLoader.h"
+#include "game/Hotfix/Platform/PlatformMessageSender.h"
+#include "game/Hotfix/Platform/PlatformModule.h"
+#include "game/Package/AssetManager/Tarn.h"
+#include "game/Package/AssetManager/TarnCommon.h"
+
+#include <algorithm>
+
+namespace {
+
+bool UsesSdk() {
+  const GameConfigData* config = GameMain::gameConfigData.get();
+  return config != nullptr && config->useSdk;
+}
+
+void BindClick(const Engine::Handle<Engine::Button>& button, const char* name, std::function<void()> action) {
+  if (Engine::Button* found = button.Get()) {
+    found->onClick.AddListener(std::move(action));
+  } else {
+    Engine::Log::ErrorF("LoginView: the template has no {}", name);
+  }
+}
+
+void SetObjectActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
+  if (Engine::GameObject* found = object.Get()) {
+    found->SetActive(active);
+  }
+}
+
+} // namespace
+
+void LoginView::SetModule(LoginModule* loginModule, LoginModuleData* loginModuleData) {
+  mLoginModule = loginModule;
+  mLoginModuleData = loginModuleData;
+}
+
+void LoginView::OnCreate() {
+  UiView::OnCreate();
+  ShowLoadingState();
+}
+
+void LoginView::OnLoad() {
+  UiView::OnLoad();
+  BindClick(enterButton, "enterButton", [this] { OnClickEnterGameButton(); });
+  BindClick(accountButton, "accountButton", [this] { OnClickAccountButton(); });
+  BindClick(noticeButton, "noticeButton", [this] { OnClickNoticeButton(); });
+  BindClick(ageNoticeButton, "ageNoticeButton", [this] { OnClickAgeNotice(); });
+}
+
+void LoginView::ShowLoadingState() {
+  SetObjectActive(loadingPart, true);
+  SetObjectActive(normalPart, false);
+}
+
+void LoginView::ShowNormalState() {
+  SetObjectActive(loadingPart, false);
+  SetObjectActive(normalPart, true);
+}
+
+bool LoginView::IsNormalState() const {
+  const Engine::GameObject* normal = normalPart.Get();
+  return normal != nullptr && normal->ActiveSelf();
+}
+
+void LoginView::Initialize() {
+  if (mLoginModuleData == nullptr) {
+    return;
+  }
+  if (mLoginModuleData->gameStarted) {
+    OnGameStartFinshed();
+    return;
+  }
+  const GameConfigData* config = GameMain::gameConfigData.get();
+  if (config != nullptr && config->GetAssetSource() == AssetSource::assetBundle && !SwitchToAssetBundles()) {
+    return; // the screen keeps its loading state and says why
+  }
+  GameModuleManager::Instance().GetOpenModule<PlatformModule>();
+  GameDocumentLoader* loader = GameDocumentLoader::Instance();
+  if (loader == nullptr) {
+    Engine::Log::Error("LoginView: there is no table loader in the start scene");
+    return;
+  }
+  Engine::Handle<LoginView> self = this;
+  loader->OnProgressEvent = [self](float percent) {
+    if (LoginView* view = self.Get()) {
+      view->SetProgress(percent);
+    }
+  };
+  loader->OnFinishedEvent = [self] {
+    if (LoginView* view = self.Get()) {
+      view->OnTablesLoaded();
+    }
+  };
+  SetProgressText(Localization::GetPackageText("Login_LoadingTable"));
+  SetProgressImmediate(0.0F);
+  loader->MarkNeedReload();
+  loader->Initialize();
+  if (Engine::Time::IsVirtualClock()) {
+    // A headless run does not depend on the machine's speed: the parse ends before the next
+    // frame, whose queue drain brings the completion.
+    Engine::WorkerPool::Shared().WaitIdle();
+  }
+}
+
+bool LoginView::SwitchToAssetBundles() {
+  Tarn& tarn = Tarn::Instance();
+  tarn.SetAssetSource(AssetSource::assetBundle);
+  tarn.Initialize();
+  if (tarn.GetAssetBundleManager().HasManifest()) {
+    return true;
+  }
+  Engine::Log::ErrorF("LoginView: the asset bundles cannot be read: no manifest \"{}\" under {} or {}",
+                      TarnCommon::ManifestAssetBundleName,
+                      (Engine::Application::PersistentDataPath() / TarnCommon::AssetBundleDirectoryName).string(),
+                      (Engine::Application::StreamingAssetsPath() / TarnCommon::AssetBundleDirectoryName).string());
+  ShowMessage("Login_BundleMissing");
+  return false;
+}
+
+void LoginView::OnTablesLoaded() {
+  SetProgress(1.0F);
+  SetProgressText(Localization::GetPackageText("Login_LoadingAtlas"));
+  if (TarnSpriteAtlasLoader* atlasLoader = TarnSpriteAtlasLoader::Instance.Get()) {
+    atlasLoader->Initialize();
+  }
+  SetProgressText(Localization::GetPackageText("Login_DownloadingServerList"));
+  GameModuleManager::Instance().GetOpenModule<NoticeModule>()->DownloadNoticeContent();
+  OnGameStartFinshed();
+}
+
+void LoginView::OnGameStartFinshed() {
+  if (mLoginModuleData == nullptr) {
+    return;
+  }
+  mLoginModuleData->gameStarted = true;
+  ShowNormalState();
+  UpdateView();
+  if (UsesSdk()) {
+    PlatformMessageSender::Instance().SdkLogin("");
+  }
+  GameEvent::TriggerGameStartFinishedEvent();
+  DataMediator::PlaySound("Anime02");
+}
+
+void LoginView::UpdateView() {
+  if (Engine::Button* button = enterButton.Get()) {
+    const bool loggedIn = mLoginModuleData != nullptr && mLoginModuleData->isLogined;
+    button->gameObject().SetActive(!UsesSdk() || loggedIn);
+  }
+}
+
+void LoginView::SetProgress(float percent) {
+  const Engine::Image* fill = progressFill.Get();
+  mProgressFrom = fill != nullptr ? fill->FillAmount() : mProgressTarget;
+  mProgressTarget = std::clamp(percent, 0.0F, 1.0F);
+  mProgressElapsed = 0.0F;
+}
+
+void LoginView::SetProgressImmediate(float percent) {
+  mProgressTarget = std::clamp(percent, 0.0F, 1.0F);
+  mProgressFrom = mProgressTarget;
+  mProgressElapsed = ProgressTweenSeconds;
+  if (Engine::Image* fill = progressFill.Get()) {
+    fill->SetFillAmount(mProgressTarget);
+  }
+}
+
+void LoginView::SetProgressText(const std::string& text) {
+  if (Engine::Text* control = progressText.Get()) {
+    control->SetText(text);
+  }
+}
+
+void LoginView::ShowMessage(std::string_view id) {
+  if (Engine::Text* control = messageText.Get()) {
+    control->SetText(id.empty() ? std::string() : Localization::GetPackageText(id));
+    control->gameObject().SetActive(!id.empty());
+  }
+}
+
+void LoginView::Update() {
+  if (mProgressElapsed >= ProgressTweenSeconds) {
+    return;
+  }
+  mProgressElapsed = std::min(ProgressTweenSeconds, mProgressElapsed + Engine::Time::UnscaledDeltaTime());
+  const float t = mProgressElapsed / ProgressTweenSeconds;
+  if (Engine::Image* fill = progressFill.Get()) {
+    fill->SetFillAmount(mProgressFrom + (mProgressTarget - mProgressFrom) * t);
+  }
+}
+
+void LoginView::OnClickEnterGameButton() {
+  if (mLoginModuleData == nullptr || !mLoginModuleData->gameStarted) {
+    return;
+  }
+  ShowMessage("");
+  GameInstance& instance = GameInstance::Instance();
+  instance.Initialize();
+  if (!instance.EnterGame()) {
+    // The saved game is there but does not load: the player stays here and is told so.
+    ShowMessage("Login_EnterFailed");
+  }
+}
+
+void LoginView::OnClickAccountButton() {
+  if (UsesSdk()) {
+    PlatformMessageSender::Instance().SdkLogout("");
+  }
+  DataMediator::PlaySound("CartoonPop");
+}
+
+void LoginView::OnClickNoticeButton() {
+  GameModuleManager::Instance().GetOpenModule<NoticeModule>()->ShowNoticeView();
+  DataMediator::PlaySound("CartoonPop");
+}
+
+void LoginView::OnClickAgeNotice() {
+  GameModuleManager::Instance().GetOpenModule<AgeNoticeModule>()->ShowNoticeView();
+  DataMediator::PlaySound("CartoonPop");
+}
+
+void ReadLoginViewFields(LoginView& view, const nlohmann::json& fields, Engine::PrefabContext& context) {
+  ReadUiViewFields(view, fields, context);
+  using Engine::PrefabFields::Text;
+  struct Paths {
+    std::string loading, fill, progress, normal, enter, account, notice, ageNotice, message;
+  };
+  const Paths paths{Text(fields, "loadingPart"),     Text(fields, "progressFill"), Text(fields, "progressText"),
+                    Text(fields, "normalPart"),      Text(fields, "enterButton"),  Text(fields, "accountButton"),
+                    Text(fields, "noticeButton"),    Text(fields, "ageNoticeButton"),
+                    Text(fields, "messageText")};
+  context.Defer([&view, &context, paths] {
+    view.loadingPart = context.Find(paths.loading);
+    view.progressFill = context.FindComponent<Engine::Image>(paths.fill);
+    view.progressText = context.FindComponent<Engine::Text>(paths.progress);
+    view.normalPart = context.Find(paths.normal);
+    view.enterButton = context.FindComponent<Engine::Button>(paths.enter);
+    view.accountButton = context.FindComponent<Engine::Button>(paths.account);
+    view.noticeButton = context.FindComponent<Engine::Button>(paths.notice);
+    view.ageNoticeButton = context.FindComponent<Engine::Button>(paths.ageNotice);
+    view.messageText = context.FindComponent<Engine::Text>(paths.message);
+  });
+}
