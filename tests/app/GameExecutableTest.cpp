@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -100,10 +102,13 @@ TEST_F(GameExecutableTest, HeadlessRunWithABrokenConfigurationFailsNamingTheFile
 }
 
 TEST_F(GameExecutableTest, AutoplayEntersTheGameAndWritesTheSavedGame) {
-  const RunResult result = Run("--headless --autoplay --seconds 1");
+  // Through the logo and the login screen, whose enter button the automatic run presses.
+  const RunResult result = Run("--headless --autoplay --seconds 4");
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
   EXPECT_NE(result.out.find("tables loaded: yes, entered game: yes"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("\"viewsOpened\":["), std::string::npos) << "the summary lists the views shown";
+  EXPECT_NE(result.out.find("\"LoginUi\""), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\"LogoUi\""), std::string::npos) << result.out;
   bool savedGame = false;
   for (const auto& entry : fs::directory_iterator(folder / "persistent")) {
     savedGame = savedGame || entry.path().extension() == ".data";
@@ -112,12 +117,30 @@ TEST_F(GameExecutableTest, AutoplayEntersTheGameAndWritesTheSavedGame) {
 }
 
 TEST_F(GameExecutableTest, AViewAskedForOpensOverTheGameAndIsListedInTheSummary) {
-  const RunResult result = Run("--headless --autoplay --seconds 1 --view MessageBoxUi");
+  const RunResult result = Run("--headless --autoplay --seconds 4 --view MessageBoxUi");
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
   const size_t list = result.out.find("\"viewsOpened\":[");
   ASSERT_NE(list, std::string::npos) << result.out;
   const std::string views = result.out.substr(list, result.out.find(']', list) - list);
   EXPECT_NE(views.find("\"MessageBoxUi\""), std::string::npos) << views;
+}
+
+TEST_F(GameExecutableTest, TheAgreementIsAskedOnTheFirstLaunchOnly) {
+  const auto viewsOpened = [](const std::string& out) {
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line.front() == '{') {
+        return nlohmann::json::parse(line).at("viewsOpened");
+      }
+    }
+    return nlohmann::json();
+  };
+  const RunResult first = Run("--headless --autoplay --user-agreement --seconds 5");
+  ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+  EXPECT_EQ(viewsOpened(first.out), nlohmann::json({"AgreementUi", "LoginUi", "LogoUi"})) << first.out;
+  const RunResult second = Run("--headless --autoplay --user-agreement --seconds 5");
+  ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
+  EXPECT_EQ(viewsOpened(second.out), nlohmann::json({"LoginUi", "LogoUi"})) << "the consent was kept";
 }
 
 TEST_F(GameExecutableTest, WithoutHeadlessItOpensAWindowOrFallsBackToHeadless) {

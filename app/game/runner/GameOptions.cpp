@@ -25,19 +25,22 @@ bool ParseSeed(const std::string& text, uint32_t& seed) {
 
 const char* GameOptions::Usage() {
   return "usage: game [--headless | --screenshot FILE] [--seconds N] [--seed S] [--autoplay] [--data-root "
-         "DIR] [--persistent DIR] [--report FILE] [--scene ID] [--view NAME] [--gallery FILE]\n"
+         "DIR] [--persistent DIR] [--report FILE] [--scene ID] [--view NAME] [--gallery FILE] "
+         "[--user-agreement]\n"
          "  --headless        no window and no sound; runs on the virtual clock and prints a summary\n"
          "  --seconds N       run N seconds of game time (a window runs until it is closed without it)\n"
          "  --seed S          seed of the run's random numbers (0 to 4294967295)\n"
-         "  --autoplay        enter the game by itself once the start-up allows it\n"
+         "  --autoplay        go through the start-up screens and into the game by itself, then play\n"
          "  --data-root DIR   content folder holding Resources/ and StreamingAssets/\n"
          "  --persistent DIR  folder for saved games and preferences\n"
          "  --report FILE     with --autoplay: a per-minute table of level, experience, gold, kills, deaths, "
          "scene\n"
          "  --scene ID        with --autoplay: travel to that scene first (screenshots of a scene)\n"
          "  --screenshot FILE draw offscreen on the virtual clock and write the last frame as a PNG\n"
-         "  --view NAME       once in the game, open that view of the view table (MessageBoxUi, LoadingUi, "
-         "...)\n";
+         "  --view NAME       once in the game (entered by itself), open that view of the view table "
+         "(MessageBoxUi, LoadingUi, "
+         "...)\n"
+         "  --user-agreement  ask for the user agreement before the logo until it was accepted once\n";
 }
 
 std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -55,6 +58,8 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
       options.headless = true;
     } else if (argument == "--autoplay") {
       options.autoplay = true;
+    } else if (argument == "--user-agreement") {
+      options.userAgreement = true;
     } else if (argument == "--help" || argument == "-h") {
       options.help = true;
     } else if (argument == "--seconds") {

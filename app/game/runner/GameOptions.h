@@ -8,7 +8,7 @@
 
 // The command line of the game:
 //   game [--headless | --screenshot FILE] [--seconds N] [--seed S] [--autoplay] [--data-root DIR]
-//        [--persistent DIR] [--report FILE] [--scene ID] [--view NAME] [--gallery FILE]
+//        [--persistent DIR] [--report FILE] [--scene ID] [--view NAME] [--gallery FILE] [--user-agreement]
 struct GameOptions {
   bool headless = false;               // no window, no sound, virtual clock
   std::optional<double> seconds;       // how long to run; a window runs until closed without it

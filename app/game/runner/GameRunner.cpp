@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/loop/MainLoop.h"
+#include "engine/platform/AndroidBridge.h"
+#include "engine/platform/SimulatedSdk.h"
 #include "engine/prefs/FolderLock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -28,7 +30,10 @@
 #include "game/Hotfix/GameUi/EffectTextUi/EffectTextView.h"
 #include "game/Hotfix/GameUi/GameUiRoot/InterfaceRoot.h"
 #include "game/Hotfix/GameUi/GameUiRoot/ViewShowcase.h"
+#include "game/Hotfix/GameUi/LoginUi/StartupFlow.h"
 #include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
+#include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
+#include "game/Hotfix/Platform/PlatformMessageReceiver.h"
 #include "game/Package/PackageUi/Framework/GameUi.h"
 #include "game/Package/PackageUi/Framework/UiView.h"
 #include "game/Package/PackageUi/Framework/ViewIdName.h"
@@ -55,7 +60,26 @@ std::filesystem::path ConfigPath() {
 GameRunner::GameRunner(GameOptions options, std::filesystem::path executablePath)
     : mOptions(std::move(options)), mExecutablePath(std::move(executablePath)) {}
 
-GameRunner::~GameRunner() = default;
+GameRunner::~GameRunner() {
+  GameEvent::OnEnterGameEvent.Remove(EnteredGameHandler());
+  GameEvent::OnGameStartFinishedEvent.Remove(LoginReadyHandler());
+  StartupFlow::Uninstall();
+}
+
+EventHandler<> GameRunner::EnteredGameHandler() {
+  return EventHandler<>::Owned(this, [this] { mEnteredGame = true; });
+}
+
+EventHandler<> GameRunner::LoginReadyHandler() {
+  return EventHandler<>::Owned(
+      this,
+      [this] {
+        const auto elapsed = std::chrono::steady_clock::now() - mLaunchTime;
+        Engine::Log::InfoF("Login screen ready {:.1f} ms after launch",
+                           std::chrono::duration<double, std::milli>(elapsed).count());
+      },
+      1);
+}
 
 int GameRunner::Run() {
   PrepareFolders();
@@ -114,12 +138,21 @@ void GameRunner::PrepareFolders() {
 void GameRunner::BuildStartScene(Engine::MainLoop& loop) {
   Engine::GameObject* object = loop.GetScene().CreateGameObject("GameMain");
   GameMain* gameMain = object->AddComponent<GameMain>();
-  // The desktop build asks for no user agreement: that needs the platform SDK's consent.
-  gameMain->hasUserAgreement = false;
+  gameMain->hasUserAgreement = mOptions.userAgreement;
   mGameMain = gameMain;
   // Made right after GameMain, as in the start scene: it subscribes to the configuration event
   // and loads the package texts at once.
   mDocumentLoader = std::make_unique<GameDocumentLoader>();
+  // Off the phone the simulated SDK plays the platform's part; it answers only when the
+  // configuration turns the SDK on.
+  if (!Engine::AndroidBridge::IsAvailable()) {
+    Engine::SimulatedSdk::Install();
+  }
+  loop.GetScene().CreateGameObject("PlatformMessageReceiver")->AddComponent<PlatformMessageReceiver>();
+  // The logo, agreement and login screens take the start-up from GameMain's first frame on.
+  StartupFlow::Install();
+  GameEvent::OnEnterGameEvent.Add(EnteredGameHandler());
+  GameEvent::OnGameStartFinishedEvent.Add(LoginReadyHandler());
   BuildWorld(loop);
   BuildInterface(loop);
   WatchStartUp(loop);
@@ -186,11 +219,10 @@ void GameRunner::WatchStartUp(Engine::MainLoop& loop) {
       // stays on its first screen and shows the failure.
       Engine::Application::Quit(1);
     }
-    // A window (and its screenshot) has no login screen yet: it enters the game as the enter button
-    // would; a headless run enters only with --autoplay.
-    if ((mOptions.autoplay || !mOptions.headless) &&
-        gameMain->GetConfigState() == GameMain::ConfigState::Loaded) {
-      AutoplayLogin();
+    // An automatic run (and one that shows a view in the game) gets into the game through the
+    // start-up screens, as a player does.
+    if ((mOptions.autoplay || !mOptions.view.empty()) && !mEnteredGame) {
+      mStartupAutoplay.Step();
     }
     OpenRequestedView();
   });
@@ -205,27 +237,6 @@ void GameRunner::OpenRequestedView() {
   if (!viewId || OpenViewShowcase(*viewId) == nullptr) {
     Engine::Log::ErrorF("--view {}: the view did not open (see above); the game goes on without it",
                         mOptions.view);
-  }
-}
-
-void GameRunner::AutoplayLogin() {
-  if (!mTablesRequested) {
-    mTablesRequested = true;
-    mDocumentLoader->OnFinishedEvent = [this] { mTablesLoaded = true; };
-    mDocumentLoader->Initialize();
-    if (Engine::Time::IsVirtualClock()) {
-      // A headless run does not depend on the machine's speed: the parse ends before the next
-      // frame, whose queue drain brings the completion.
-      Engine::WorkerPool::Shared().WaitIdle();
-    }
-  }
-  if (mTablesLoaded && !mEnteredGame) {
-    // What the login screen's enter button does.
-    GameInstance::Instance().Initialize();
-    mEnteredGame = GameInstance::Instance().EnterGame();
-    if (!mEnteredGame) {
-      Engine::Application::Quit(1); // the saved game does not load: the player cannot go on
-    }
   }
 }
 
@@ -360,7 +371,9 @@ int GameRunner::Report(const char* runName) const {
         fmt::format("{}: {} frames, {:.2f} s of game time, configuration loaded: {}", runName,
                     Engine::Time::FrameCount(), Engine::Time::GameTime(), loaded ? "yes" : "no");
     if (mOptions.autoplay) {
-      line += fmt::format(", tables loaded: {}, entered game: {}", mTablesLoaded ? "yes" : "no",
+      const bool tablesLoaded =
+          mDocumentLoader != nullptr && mDocumentLoader->IsInitialized() && !mDocumentLoader->IsLoading();
+      line += fmt::format(", tables loaded: {}, entered game: {}", tablesLoaded ? "yes" : "no",
                           mEnteredGame ? "yes" : "no");
     }
     std::puts(line.c_str());
@@ -372,7 +385,10 @@ int GameRunner::Report(const char* runName) const {
   }
   if (mOptions.autoplay && !mEnteredGame) {
     std::fprintf(stderr, "game: --autoplay did not get into the game (%s)\n",
-                 mTablesLoaded ? "the saved game does not load" : "the tables did not load in time");
+                 mDocumentLoader != nullptr && mDocumentLoader->IsInitialized() &&
+                         !mDocumentLoader->IsLoading()
+                     ? "the saved game does not load"
+                     : "the tables did not load in time");
     return 1;
   }
   return Engine::Application::ExitCode();

@@ -2,8 +2,11 @@
 
 #include "app/game/runner/AutoPlayer.h"
 #include "app/game/runner/GameOptions.h"
+#include "app/game/runner/StartupAutoplay.h"
 #include "engine/core/Handle.h"
+#include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -42,12 +45,14 @@ private:
   void BuildInterface(Engine::MainLoop& loop);
   // Saves, writes the report and prints the summary of an automatic run.
   void FinishAutoplay();
-  // Per-frame watch: stops a run whose start-up failed; plays the login for --autoplay.
+  // Per-frame watch: stops a run whose start-up failed; plays the start-up screens for --autoplay.
   void WatchStartUp(Engine::MainLoop& loop);
   // With --view: opens that view once the game is entered (ViewShowcase).
   void OpenRequestedView();
-  // What the player does on the login screen: wait for the tables, then press enter.
-  void AutoplayLogin();
+  // Notes the entering of the game, however it came.
+  EventHandler<> EnteredGameHandler();
+  // Logs how long the launch took to the login screen's normal state (tables loaded, enter shown).
+  EventHandler<> LoginReadyHandler();
   int RunHeadless();
   int RunWindow();
   int RunScreenshot();
@@ -57,13 +62,13 @@ private:
   int Report(const char* runName) const;
 
   GameOptions mOptions;
+  std::chrono::steady_clock::time_point mLaunchTime = std::chrono::steady_clock::now();
   std::filesystem::path mExecutablePath;
   Engine::Handle<GameMain> mGameMain;                  // the start scene's root component
   std::unique_ptr<GameDocumentLoader> mDocumentLoader; // the start scene's table loader
   std::unique_ptr<AutoPlayer> mAutoPlayer;             // with --autoplay
   std::unique_ptr<Engine::FolderLock> mFolderLock;     // this process owns the saved games' folder
-  bool mTablesRequested = false;
-  bool mTablesLoaded = false;
+  StartupAutoplay mStartupAutoplay;                    // with --autoplay: the finger on the start-up screens
   bool mEnteredGame = false;
   bool mViewOpened = false; // --view was handled
 };

@@ -53,10 +53,11 @@ public:
   std::string userId; // the user whose saved game is in use; empty before login and after Destroy
   PlaySteps steps;
 
-private:
-  void GiveNewPlayerItems();
   // The device's identifier; when none was stored, the newest saved game made under one.
   static std::string DeviceUser();
+
+private:
+  void GiveNewPlayerItems();
 
   std::shared_ptr<RealtimeTimerTask> mSaveDataTask; // the running auto-save, or null
   static inline GameInstance* sGamePlaySaverOwner =

@@ -92,7 +92,6 @@ void RegisterStartupUiComponents() {
         ReadTextNoticeViewFields(view, fields, context);
       });
   PrefabRegistry::RegisterType<PackageText>(
-      "PackageText", [](PackageText& text, const nlohmann::json& fields, PrefabContext&) {
-        text.id = Text(fields, "id");
-      });
+      "PackageText",
+      [](PackageText& text, const nlohmann::json& fields, PrefabContext&) { text.id = Text(fields, "id"); });
 }

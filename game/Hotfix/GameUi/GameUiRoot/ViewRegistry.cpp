@@ -7,6 +7,7 @@
 #include "game/Hotfix/GameUi/GameInfoUi/GameInfoUiComponentTypes.h"
 #include "game/Hotfix/GameUi/GameUiRoot/ViewShowcase.h"
 #include "game/Hotfix/GameUi/LoadingUi/LoadingUiComponentTypes.h"
+#include "game/Hotfix/GameUi/LoginUi/StartupFlow.h"
 #include "game/Hotfix/GameUi/MessageBoxUi/Module/MessageBoxModule.h"
 #include "game/Hotfix/GameUi/MessageBoxUi/View/MessageBoxView.h"
 #include "game/Hotfix/GameUi/ScrollMessageUi/View/ScrollMessageUiComponentTypes.h"
@@ -42,4 +43,5 @@ void RegisterAllViewComponents() {
   RegisterGameInfoUiComponents();
   RegisterDebugUiComponents();
   RegisterBattleUiComponents();
+  RegisterLoginUiComponents();
 }

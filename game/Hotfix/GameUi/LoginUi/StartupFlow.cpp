@@ -9,6 +9,7 @@
 #include "game/Hotfix/GameUi/LoginUi/Module/LogoModule.h"
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
 #include "game/Hotfix/Miscellaneous/Localization/Localization.h"
+#include "game/Hotfix/Miscellaneous/Ui/CommonWidgetComponentTypes.h"
 #include "game/Package/PackageUi/Common/PackageText.h"
 #include "game/Package/PackageUi/StartupUiComponents.h"
 
@@ -48,6 +49,7 @@ void StartupFlow::Uninstall() {
 }
 
 void RegisterLoginUiComponents() {
+  RegisterCommonWidgetComponents(); // the loading bar
   RegisterStartupUiComponents();
   Engine::PrefabRegistry::RegisterType<LoginView>("LoginView", ReadLoginViewFields);
 }

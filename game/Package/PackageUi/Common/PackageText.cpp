@@ -13,7 +13,9 @@ PackageText::TextSource& InstalledTextSource() {
 
 } // namespace
 
-void PackageText::SetTextSource(TextSource source) { InstalledTextSource() = std::move(source); }
+void PackageText::SetTextSource(TextSource source) {
+  InstalledTextSource() = std::move(source);
+}
 
 std::string PackageText::Lookup(std::string_view id) {
   const TextSource& source = InstalledTextSource();

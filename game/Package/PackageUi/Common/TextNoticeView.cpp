@@ -32,7 +32,8 @@ void TextNoticeView::OnClickCloseButton() {
   }
 }
 
-void ReadTextNoticeViewFields(TextNoticeView& view, const nlohmann::json& fields, Engine::PrefabContext& context) {
+void ReadTextNoticeViewFields(TextNoticeView& view, const nlohmann::json& fields,
+                              Engine::PrefabContext& context) {
   ReadUiViewFields(view, fields, context);
   const std::string textPath = Engine::PrefabFields::Text(fields, "contentText");
   const std::string buttonPath = Engine::PrefabFields::Text(fields, "closeButton");

@@ -28,4 +28,5 @@ protected:
 
 // Template fields of both boards: "contentText" and "closeButton" (object paths), besides the
 // view's own.
-void ReadTextNoticeViewFields(TextNoticeView& view, const nlohmann::json& fields, Engine::PrefabContext& context);
+void ReadTextNoticeViewFields(TextNoticeView& view, const nlohmann::json& fields,
+                              Engine::PrefabContext& context);

@@ -14,7 +14,7 @@ class AudioSource;
 // finished when the time is up. Its sound and its animation state start with it.
 class LogoItemView : public Engine::Component {
 public:
-  float time = 2.0F;                           // seconds the item stays, from the template
+  float time = 2.0F;                               // seconds the item stays, from the template
   Engine::Handle<Engine::AudioSource> audioSource; // may be absent
   Engine::Handle<Engine::Animator> animator;       // may be absent
   std::string playStateName = "Open";              // the animation state played with the item

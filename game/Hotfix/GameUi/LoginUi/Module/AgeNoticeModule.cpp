@@ -49,4 +49,6 @@ AgeNoticeView* AgeNoticeModule::ShowNoticeView() {
   return view;
 }
 
-void AgeNoticeModule::RemoveNoticeView() { mAgeNoticeView.Remove(); }
+void AgeNoticeModule::RemoveNoticeView() {
+  mAgeNoticeView.Remove();
+}

@@ -31,7 +31,8 @@ void SendConsent(AgreementModule& module) {
 
 void AgreementModule::OnOpen() {
   GameEvent::OnGameConfigLoadedEvent.Add({this, &AgreementModule::OnGameConfigLoadedEvent});
-  PlatformMessageReceiver::OnConsentAgreementFinishedEvent.Add({this, &AgreementModule::OnSdkConsentAgreement});
+  PlatformMessageReceiver::OnConsentAgreementFinishedEvent.Add(
+      {this, &AgreementModule::OnSdkConsentAgreement});
 }
 
 void AgreementModule::OnClose() {
@@ -41,7 +42,9 @@ void AgreementModule::OnClose() {
   RemoveAgreementView();
 }
 
-bool AgreementModule::NeedAgreement() const { return !PlayerConfig::Instance().GetUserAgreement(); }
+bool AgreementModule::NeedAgreement() const {
+  return !PlayerConfig::Instance().GetUserAgreement();
+}
 
 AgreementView* AgreementModule::ShowAgreementView() {
   bool fresh = false;
@@ -58,7 +61,9 @@ AgreementView* AgreementModule::ShowAgreementView() {
   return view;
 }
 
-void AgreementModule::RemoveAgreementView() { mAgreementView.Remove(); }
+void AgreementModule::RemoveAgreementView() {
+  mAgreementView.Remove();
+}
 
 void AgreementModule::RecordAgree() {
   PlayerConfig& config = PlayerConfig::Instance();
@@ -95,7 +100,9 @@ void AgreementModule::OnSdkConsentAgreement(const std::string& message) {
 
 // The permission step is the platform's; every platform goes on at once, so that a desktop
 // build with the agreement does not stop after consent.
-void AgreementModule::CheckRequestPermission() { ContinueGame(); }
+void AgreementModule::CheckRequestPermission() {
+  ContinueGame();
+}
 
 void AgreementModule::ContinueGame() {
   PlatformMessageSender::Instance().SdkInitialize("");

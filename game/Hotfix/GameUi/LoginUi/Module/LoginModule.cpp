@@ -76,7 +76,7 @@ void LoginModule::OnSdkLoginFinished(const std::string& message) {
     Engine::Log::ErrorF("LoginModule: the login answer \"{}\" names no usable account (\"{}\"); playing as "
                         "the device's user",
                         message, account);
-    GameInstance::Instance().userId = Engine::Application::DeviceUniqueIdentifier();
+    GameInstance::Instance().userId = GameInstance::DeviceUser();
     if (LoginView* view = mLoginView.Get()) {
       view->ShowMessage("Login_BadAccount");
     }

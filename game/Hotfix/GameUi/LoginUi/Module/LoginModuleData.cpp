@@ -2,4 +2,6 @@
 
 #include "game/Hotfix/Miscellaneous/Localization/Localization.h"
 
-void LoginModuleData::Initialize() { defaultPlayerName = Localization::GetText("DefaultPlayerName"); }
+void LoginModuleData::Initialize() {
+  defaultPlayerName = Localization::GetText("DefaultPlayerName");
+}

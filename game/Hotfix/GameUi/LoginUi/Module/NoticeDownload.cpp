@@ -23,7 +23,9 @@ size_t SequenceLength(unsigned char lead) {
   return 0;
 }
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
 
 } // namespace
 

@@ -28,8 +28,9 @@ void NoticeModule::DownloadNoticeContent(std::function<void()> downloadFinished)
   }
   const GameConfigData* config = GameMain::gameConfigData.get();
   const std::string url = config != nullptr ? config->GetNoticeUrl() : std::string();
-  mRequest = NoticeDownload::Start(
-      url, [this](bool succeeded, const std::string& textOrReason) { OnDownloaded(succeeded, textOrReason); });
+  mRequest = NoticeDownload::Start(url, [this](bool succeeded, const std::string& textOrReason) {
+    OnDownloaded(succeeded, textOrReason);
+  });
 }
 
 void NoticeModule::OnDownloaded(bool succeeded, const std::string& textOrReason) {
@@ -72,4 +73,6 @@ NoticeView* NoticeModule::ShowNoticeView() {
   return view;
 }
 
-void NoticeModule::RemoveNoticeView() { mNoticeView.Remove(); }
+void NoticeModule::RemoveNoticeView() {
+  mNoticeView.Remove();
+}

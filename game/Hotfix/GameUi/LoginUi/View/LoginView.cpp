@@ -8,7 +8,6 @@
 #include "engine/prefab/PrefabRegistry.h"
 #include "engine/thread/WorkerPool.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Hotfix/Core/GameInstance.h"
 #include "game/Hotfix/Core/GameMain.h"
@@ -21,12 +20,11 @@
 #include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
 #include "game/Hotfix/Miscellaneous/Localization/Localization.h"
 #include "game/Hotfix/Miscellaneous/SpriteAtlas/TarnSpriteAtlasLoader.h"
+#include "game/Hotfix/Miscellaneous/Ui/ProgressBarView0.h"
 #include "game/Hotfix/Platform/PlatformMessageSender.h"
 #include "game/Hotfix/Platform/PlatformModule.h"
 #include "game/Package/AssetManager/Tarn.h"
 #include "game/Package/AssetManager/TarnCommon.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -131,10 +129,11 @@ bool LoginView::SwitchToAssetBundles() {
   if (tarn.GetAssetBundleManager().HasManifest()) {
     return true;
   }
-  Engine::Log::ErrorF("LoginView: the asset bundles cannot be read: no manifest \"{}\" under {} or {}",
-                      TarnCommon::ManifestAssetBundleName,
-                      (Engine::Application::PersistentDataPath() / TarnCommon::AssetBundleDirectoryName).string(),
-                      (Engine::Application::StreamingAssetsPath() / TarnCommon::AssetBundleDirectoryName).string());
+  Engine::Log::ErrorF(
+      "LoginView: the asset bundles cannot be read: no manifest \"{}\" under {} or {}",
+      TarnCommon::ManifestAssetBundleName,
+      (Engine::Application::PersistentDataPath() / TarnCommon::AssetBundleDirectoryName).string(),
+      (Engine::Application::StreamingAssetsPath() / TarnCommon::AssetBundleDirectoryName).string());
   ShowMessage("Login_BundleMissing");
   return false;
 }
@@ -172,18 +171,14 @@ void LoginView::UpdateView() {
 }
 
 void LoginView::SetProgress(float percent) {
-  const Engine::Image* fill = progressFill.Get();
-  mProgressFrom = fill != nullptr ? fill->FillAmount() : mProgressTarget;
-  mProgressTarget = std::clamp(percent, 0.0F, 1.0F);
-  mProgressElapsed = 0.0F;
+  if (ProgressBarView0* bar = progressBarView0.Get()) {
+    bar->SetPercent(percent);
+  }
 }
 
 void LoginView::SetProgressImmediate(float percent) {
-  mProgressTarget = std::clamp(percent, 0.0F, 1.0F);
-  mProgressFrom = mProgressTarget;
-  mProgressElapsed = ProgressTweenSeconds;
-  if (Engine::Image* fill = progressFill.Get()) {
-    fill->SetFillAmount(mProgressTarget);
+  if (ProgressBarView0* bar = progressBarView0.Get()) {
+    bar->SetPercentImmediate(percent);
   }
 }
 
@@ -194,20 +189,10 @@ void LoginView::SetProgressText(const std::string& text) {
 }
 
 void LoginView::ShowMessage(std::string_view id) {
+  mMessageId = std::string(id);
   if (Engine::Text* control = messageText.Get()) {
     control->SetText(id.empty() ? std::string() : Localization::GetPackageText(id));
     control->gameObject().SetActive(!id.empty());
-  }
-}
-
-void LoginView::Update() {
-  if (mProgressElapsed >= ProgressTweenSeconds) {
-    return;
-  }
-  mProgressElapsed = std::min(ProgressTweenSeconds, mProgressElapsed + Engine::Time::UnscaledDeltaTime());
-  const float t = mProgressElapsed / ProgressTweenSeconds;
-  if (Engine::Image* fill = progressFill.Get()) {
-    fill->SetFillAmount(mProgressFrom + (mProgressTarget - mProgressFrom) * t);
   }
 }
 
@@ -245,15 +230,15 @@ void ReadLoginViewFields(LoginView& view, const nlohmann::json& fields, Engine::
   ReadUiViewFields(view, fields, context);
   using Engine::PrefabFields::Text;
   struct Paths {
-    std::string loading, fill, progress, normal, enter, account, notice, ageNotice, message;
+    std::string loading, bar, progress, normal, enter, account, notice, ageNotice, message;
   };
-  const Paths paths{Text(fields, "loadingPart"),     Text(fields, "progressFill"), Text(fields, "progressText"),
-                    Text(fields, "normalPart"),      Text(fields, "enterButton"),  Text(fields, "accountButton"),
-                    Text(fields, "noticeButton"),    Text(fields, "ageNoticeButton"),
-                    Text(fields, "messageText")};
+  const Paths paths{
+      Text(fields, "loadingPart"),  Text(fields, "progressBarView0"), Text(fields, "progressText"),
+      Text(fields, "normalPart"),   Text(fields, "enterButton"),      Text(fields, "accountButton"),
+      Text(fields, "noticeButton"), Text(fields, "ageNoticeButton"),  Text(fields, "messageText")};
   context.Defer([&view, &context, paths] {
     view.loadingPart = context.Find(paths.loading);
-    view.progressFill = context.FindComponent<Engine::Image>(paths.fill);
+    view.progressBarView0 = context.FindComponent<ProgressBarView0>(paths.bar);
     view.progressText = context.FindComponent<Engine::Text>(paths.progress);
     view.normalPart = context.Find(paths.normal);
     view.enterButton = context.FindComponent<Engine::Button>(paths.enter);

@@ -9,11 +9,11 @@
 namespace Engine {
 class Button;
 class GameObject;
-class Image;
 class Text;
 } // namespace Engine
 class LoginModule;
 class LoginModuleData;
+class ProgressBarView0;
 
 // The login screen. On the first showing of a login pass it loads what the game needs (the
 // asset bundles when configured, every table, the sprite atlases, the notice) with a progress
@@ -21,18 +21,15 @@ class LoginModuleData;
 // answer came), and the account, notice and age-notice buttons.
 class LoginView : public UiView {
 public:
-  // Seconds the bar takes to move to a new amount.
-  static constexpr float ProgressTweenSeconds = 0.2F;
-
-  Engine::Handle<Engine::GameObject> loadingPart;  // shown while loading, from the template
-  Engine::Handle<Engine::Image> progressFill;      // the bar's filled image, from the template
-  Engine::Handle<Engine::Text> progressText;       // from the template
-  Engine::Handle<Engine::GameObject> normalPart;   // shown afterwards, from the template
-  Engine::Handle<Engine::Button> enterButton;      // from the template
-  Engine::Handle<Engine::Button> accountButton;    // from the template
-  Engine::Handle<Engine::Button> noticeButton;     // from the template
-  Engine::Handle<Engine::Button> ageNoticeButton;  // from the template
-  Engine::Handle<Engine::Text> messageText;        // a line for what went wrong, from the template
+  Engine::Handle<Engine::GameObject> loadingPart;    // shown while loading, from the template
+  Engine::Handle<ProgressBarView0> progressBarView0; // the loading bar, from the template
+  Engine::Handle<Engine::Text> progressText;         // from the template
+  Engine::Handle<Engine::GameObject> normalPart;     // shown afterwards, from the template
+  Engine::Handle<Engine::Button> enterButton;        // from the template
+  Engine::Handle<Engine::Button> accountButton;      // from the template
+  Engine::Handle<Engine::Button> noticeButton;       // from the template
+  Engine::Handle<Engine::Button> ageNoticeButton;    // from the template
+  Engine::Handle<Engine::Text> messageText;          // a line for what went wrong, from the template
 
   // The module and its data; null (from the module's removal) makes the view inert.
   void SetModule(LoginModule* loginModule, LoginModuleData* loginModuleData);
@@ -45,9 +42,10 @@ public:
   void SetProgress(float percent);
   void SetProgressImmediate(float percent);
   void SetProgressText(const std::string& text);
-  float ProgressTarget() const { return mProgressTarget; }
   // Shows the package text of `id` on the message line (empty id: clears it).
   void ShowMessage(std::string_view id);
+  // The id of the message shown now (empty: none).
+  const std::string& MessageId() const { return mMessageId; }
   void OnGameStartFinshed();
 
   void OnClickEnterGameButton();
@@ -60,7 +58,6 @@ public:
 protected:
   void OnCreate() override;
   void OnLoad() override;
-  void Update() override;
 
 private:
   // Switches the asset manager to the bundles; false (with the message shown) when they cannot
@@ -70,9 +67,7 @@ private:
 
   LoginModule* mLoginModule = nullptr;         // the owner; cleared when it removes the view
   LoginModuleData* mLoginModuleData = nullptr; // the owner's data
-  float mProgressFrom = 0.0F;
-  float mProgressTarget = 0.0F;
-  float mProgressElapsed = ProgressTweenSeconds; // the bar is at rest
+  std::string mMessageId;                      // the message line's text id; empty while hidden
 };
 
 // Template fields, besides the view's own: the object paths named above.

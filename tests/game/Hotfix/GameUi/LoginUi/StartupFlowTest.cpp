@@ -1,0 +1,135 @@
+#include "game/Hotfix/GameData/GameData.h"
+#include "game/Hotfix/GamePlay/Scene/GameWorld.h"
+#include "game/Hotfix/Miscellaneous/DataMediator.h"
+#include "game/Hotfix/Miscellaneous/GameDefine.h"
+#include "game/Hotfix/Platform/PlatformModule.h"
+#include "game/Hotfix/Platform/RewardType.h"
+#include "tests/game/Hotfix/GameUi/LoginUi/StartupFixture.h"
+
+namespace {
+
+using startup_test::StartupFixture;
+
+class StartupFlowTest : public StartupFixture {};
+
+TEST_F(StartupFlowTest, LaunchGoesThroughLogoAgreementAndLoginIntoPlay) {
+  Launch(/*hasUserAgreement=*/true);
+  Frames(2); // GameMain's first frame: logo and agreement; the configuration arrives
+  LogoView* logo = Module<LogoModule>()->GetLogoView();
+  ASSERT_NE(logo, nullptr);
+  AgreementView* agreement = Module<AgreementModule>()->GetAgreementView();
+  ASSERT_NE(agreement, nullptr) << "no consent recorded yet";
+  Run(3.0);
+  EXPECT_EQ(Login(), nullptr) << "the logo waits for the consent";
+  EXPECT_EQ(logo->CurrentLogoIndex(), 0);
+
+  ASSERT_TRUE(Tap(ObjectOf(agreement->agreeButton)));
+  EXPECT_EQ(Module<AgreementModule>()->GetAgreementView(), nullptr) << "consent removes the agreement";
+  EXPECT_TRUE(PlayerConfig::Instance().GetUserAgreement());
+  Run(2.2);
+  EXPECT_EQ(Login(), nullptr) << "two logo items of 1.2 s each are still playing";
+  ASSERT_TRUE(LoginReady());
+  EXPECT_EQ(Module<LogoModule>()->GetLogoView(), nullptr);
+  EXPECT_TRUE(loader->IsInitialized()) << "the login screen loaded the tables";
+
+  ASSERT_TRUE(IsDrawn(ObjectOf(Login()->enterButton))) << "without the SDK the button shows at once";
+  ASSERT_TRUE(Tap(ObjectOf(Login()->enterButton)));
+  EXPECT_EQ(enteredCount, 1);
+  EXPECT_EQ(GameInstance::Instance().userId, GameInstance::DeviceUser()) << "the device's user";
+  ASSERT_NE(world->gameMode, nullptr);
+  Frames(1);
+  EXPECT_EQ(Login(), nullptr) << "entering removes the login screen";
+}
+
+TEST_F(StartupFlowTest, ConsentGivenBeforeSkipsTheAgreement) {
+  PlayerConfig::Instance().SetUserAgreement(true);
+  Launch(/*hasUserAgreement=*/true);
+  Frames(2);
+  EXPECT_EQ(Module<AgreementModule>()->GetAgreementView(), nullptr);
+  EXPECT_TRUE(LoginReady()) << "the recorded consent lets the logo play by itself";
+}
+
+TEST_F(StartupFlowTest, WithTheSdkTheEnterButtonWaitsForTheLoginAnswer) {
+  Engine::SimulatedSdk::Options options;
+  options.account = "77";
+  options.answerSeconds = 0.5;
+  UseSimulatedSdk(options);
+  Launch();
+  ASSERT_TRUE(LoginReady());
+  EXPECT_FALSE(IsDrawn(ObjectOf(Login()->enterButton))) << "hidden until the SDK login answers";
+  ASSERT_TRUE(RunUntil([this] { return Module<LoginModule>()->GetModuleData().isLogined; }, 2.0));
+  EXPECT_EQ(GameInstance::Instance().userId, "77_3") << "account and channel";
+  Frames(1);
+  ASSERT_TRUE(Tap(ObjectOf(Login()->enterButton)));
+  EXPECT_EQ(enteredCount, 1);
+  EXPECT_EQ(GameInstance::Instance().userId, "77_3") << "the SDK's user, not the device's";
+  Run(0.5);
+  EXPECT_EQ(sdk->GetRecord().userId, "77_3") << "the platform module told the SDK who plays";
+  EXPECT_EQ(sdk->GetRecord().enterGameCount, 1);
+
+  // A rewarded video pays once, however often the SDK repeats its reward message.
+  const int64_t diamonds = DataMediator::GetNormalItemCount(GameDefine::diamondId);
+  PlatformModule::ShowRewardVideo(static_cast<int32_t>(RewardType::Diamond), "", 0);
+  Run(3.0);
+  const int64_t paid = DataMediator::GetNormalItemCount(GameDefine::diamondId);
+  EXPECT_GT(paid, diamonds);
+  PlatformMessageReceiver::instance.Get()->Dispatch("OnRewardArrived", "again");
+  EXPECT_EQ(DataMediator::GetNormalItemCount(GameDefine::diamondId), paid);
+}
+
+TEST_F(StartupFlowTest, AnUnusableAccountInTheLoginAnswerPlaysAsTheDeviceUser) {
+  struct Case {
+    const char* answer;
+  };
+  const Case cases[] = {{"code=0&session=1"}, {"uid=&code=0"}, {"uid=../../saves/x"}, {"uid=a/b"},
+                        {"uid=..\\..\\x"},    {"uid=1=2"},     {"uid=中文"}};
+  UseSimulatedSdk();
+  Launch();
+  ASSERT_TRUE(LoginReady());
+  ASSERT_TRUE(RunUntil([this] { return Module<LoginModule>()->GetModuleData().isLogined; }, 2.0));
+  LoginModule* login = Module<LoginModule>();
+  for (const Case& c : cases) {
+    GameInstance::Instance().userId.clear();
+    login->OnSdkLoginFinished(c.answer);
+    EXPECT_EQ(GameInstance::Instance().userId, GameInstance::DeviceUser()) << c.answer;
+    EXPECT_EQ(Login()->MessageId(), "Login_BadAccount") << c.answer;
+  }
+  Frames(1);
+  ASSERT_TRUE(Tap(ObjectOf(Login()->enterButton)));
+  EXPECT_EQ(enteredCount, 1);
+  for (const auto& entry : std::filesystem::directory_iterator(Engine::Application::PersistentDataPath())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_EQ(name.find(".."), std::string::npos) << name;
+    EXPECT_EQ(name.find("_3"), std::string::npos) << "no file of an empty account: " << name;
+  }
+}
+
+TEST_F(StartupFlowTest, ReturnToLoginTearsPlayDownAndASecondEntryWorks) {
+  UseSimulatedSdk();
+  Launch();
+  ASSERT_TRUE(LoginReady());
+  ASSERT_TRUE(RunUntil([this] { return IsDrawn(ObjectOf(Login()->enterButton)); }, 2.0));
+  ASSERT_TRUE(Tap(ObjectOf(Login()->enterButton)));
+  ASSERT_EQ(enteredCount, 1);
+  const std::string user = GameInstance::Instance().userId;
+  Run(1.0);
+
+  DataMediator::ReturnToLogin();
+  EXPECT_EQ(world->gameMode, nullptr) << "the game mode closed";
+  EXPECT_TRUE(GameInstance::Instance().userId.empty());
+  EXPECT_EQ(GameInstance::Instance().GetSaveDataTask(), nullptr);
+  ASSERT_NE(Login(), nullptr) << "a new login screen";
+  EXPECT_FALSE(Module<LoginModule>()->GetModuleData().gameStarted) << "the new pass loads again";
+  EXPECT_FALSE(Module<LoginModule>()->GetModuleData().isLogined);
+
+  ASSERT_TRUE(LoginReady());
+  ASSERT_TRUE(RunUntil([this] { return IsDrawn(ObjectOf(Login()->enterButton)); }, 2.0));
+  ASSERT_TRUE(Tap(ObjectOf(Login()->enterButton)));
+  EXPECT_EQ(enteredCount, 2);
+  EXPECT_EQ(GameInstance::Instance().userId, user);
+  ASSERT_NE(world->gameMode, nullptr);
+  Run(0.5);
+  EXPECT_EQ(sdk->GetRecord().enterGameCount, 2) << "one enter-game message per entry: no handler left over";
+}
+
+} // namespace
