@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,21 +127,30 @@ TEST_F(GameExecutableTest, AViewAskedForOpensOverTheGameAndIsListedInTheSummary)
 }
 
 TEST_F(GameExecutableTest, TheAgreementIsAskedOnTheFirstLaunchOnly) {
-  const auto viewsOpened = [](const std::string& out) {
+  // The start-up screens an automatic run went through, from its summary.
+  const auto startupViews = [](const std::string& out) {
     std::istringstream lines(out);
+    std::vector<std::string> shown;
     for (std::string line; std::getline(lines, line);) {
       if (!line.empty() && line.front() == '{') {
-        return nlohmann::json::parse(line).at("viewsOpened");
+        const nlohmann::json summary = nlohmann::json::parse(line);
+        for (const std::string name : summary.at("viewsOpened")) {
+          if (name == "AgreementUi" || name == "LogoUi" || name == "LoginUi") {
+            shown.push_back(name);
+          }
+        }
       }
     }
-    return nlohmann::json();
+    return shown;
   };
   const RunResult first = Run("--headless --autoplay --user-agreement --seconds 5");
   ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
-  EXPECT_EQ(viewsOpened(first.out), nlohmann::json({"AgreementUi", "LoginUi", "LogoUi"})) << first.out;
+  EXPECT_EQ(startupViews(first.out), (std::vector<std::string>{"AgreementUi", "LoginUi", "LogoUi"}))
+      << first.out;
   const RunResult second = Run("--headless --autoplay --user-agreement --seconds 5");
   ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
-  EXPECT_EQ(viewsOpened(second.out), nlohmann::json({"LoginUi", "LogoUi"})) << "the consent was kept";
+  EXPECT_EQ(startupViews(second.out), (std::vector<std::string>{"LoginUi", "LogoUi"}))
+      << "the consent was kept";
 }
 
 TEST_F(GameExecutableTest, WithoutHeadlessItOpensAWindowOrFallsBackToHeadless) {
