@@ -13,6 +13,7 @@
 #include "game/Hotfix/Core/GameMain.h"
 #include "game/Hotfix/Core/GameModuleManager.h"
 #include "game/Hotfix/GameDocument/GameDocumentLoader.h"
+#include "game/Hotfix/GameUi/DebugUi/Module/DebugModule.h"
 #include "game/Hotfix/GameUi/LoginUi/Module/AgeNoticeModule.h"
 #include "game/Hotfix/GameUi/LoginUi/Module/LoginModule.h"
 #include "game/Hotfix/GameUi/LoginUi/Module/NoticeModule.h"
@@ -94,6 +95,7 @@ void LoginView::Initialize() {
   if (config != nullptr && config->GetAssetSource() == AssetSource::assetBundle && !SwitchToAssetBundles()) {
     return; // the screen keeps its loading state and says why
   }
+  GameModuleManager::Instance().GetOpenModule<DebugModule>();
   GameModuleManager::Instance().GetOpenModule<PlatformModule>();
   GameDocumentLoader* loader = GameDocumentLoader::Instance();
   if (loader == nullptr) {
