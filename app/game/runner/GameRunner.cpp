@@ -219,9 +219,9 @@ void GameRunner::WatchStartUp(Engine::MainLoop& loop) {
       // stays on its first screen and shows the failure.
       Engine::Application::Quit(1);
     }
-    // An automatic run (and one that shows a view in the game) gets into the game through the
+    // An automatic run (and one that shows views over the game) gets into the game through the
     // start-up screens, as a player does.
-    if ((mOptions.autoplay || !mOptions.view.empty()) && !mEnteredGame) {
+    if ((mOptions.autoplay || !mOptions.view.empty() || !mOptions.gallery.empty()) && !mEnteredGame) {
       mStartupAutoplay.Step();
     }
     OpenRequestedView();
