@@ -21,6 +21,7 @@ struct GameOptions {
   std::optional<int32_t> sceneId;      // with --autoplay: the scene to travel to first
   std::string view;                    // a view-table name to open once the game is entered
   std::filesystem::path gallery;       // draw every view that has a template into this PNG sheet
+  bool userAgreement = false;          // the build asks for the user agreement before the logo
   bool help = false;
 
   // Reads the arguments after the program name; nullopt with the reason in `error`.
