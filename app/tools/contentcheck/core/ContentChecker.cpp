@@ -7,6 +7,7 @@
 #include "app/tools/contentcheck/core/MapSourceRules.h"
 #include "app/tools/contentcheck/core/TableRules.h"
 #include "app/tools/contentcheck/core/TextRules.h"
+#include "app/tools/contentcheck/core/ViewTemplateRules.h"
 
 namespace ContentCheck {
 
@@ -17,6 +18,7 @@ ContentReport ContentChecker::Run(const Options& options) {
   TableRules(set, report).Run();
   TextRules(set, report).Run();
   MapRules(set, report).Run();
+  ViewTemplateRules(options.resourcesRoot, options.generatedRoot, report).Run();
   if (!options.mapSourcesRoot.empty()) {
     MapSourceRules(options.mapSourcesRoot, options.resourcesRoot, report).Run();
   }

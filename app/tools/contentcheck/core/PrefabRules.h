@@ -20,11 +20,13 @@ public:
   // Checks the prefab at the asset path; `controller` and `id` name the component whose "id" field
   // must equal the table id (empty controller: no such test).
   void Check(const std::string& assetPath, const std::string& controller, int64_t id);
+  // An error at `where` unless the atlas (asset path) exists with that frame; a missing atlas is
+  // reported once per place.
+  void RequireFrame(const std::string& atlas, const std::string& frame, const std::string& where);
 
 private:
   void CheckObject(const nlohmann::json& object, const std::string& where, const std::string& controller,
                    int64_t id, bool& idFound);
-  void RequireFrame(const std::string& atlas, const std::string& frame, const std::string& where);
   const std::set<std::string>* Frames(const std::string& atlas);
 
   std::filesystem::path mRoot;

@@ -3,6 +3,7 @@
 #include "app/tools/contentcheck/core/ArtRules.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@ namespace {
 const fs::path ShippedResources = fs::path(TARN_SOURCE_DIR) / "assets" / "Resources";
 const fs::path ShippedMapSources = fs::path(TARN_SOURCE_DIR) / "assets" / "MapSources";
 const std::string PngSignature("\x89PNG\r\n\x1a\n", 8);
+constexpr const char* MessageBoxTemplate = "Package_p/Ui/MessageBoxUi/prefab/MessageBoxUi.json";
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -44,8 +46,10 @@ std::string Describe(const ContentReport& report) {
 class ContentCopy {
 public:
   ContentCopy() {
+    // The process id keeps runs of several builds on one machine apart.
     mRoot = fs::temp_directory_path() /
-            ("contentcheck_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("contentcheck_" + std::to_string(::getpid()) + "_" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(mRoot);
     fs::create_directories(mRoot);
     fs::copy(ShippedResources, mRoot / "Resources", fs::copy_options::recursive);
@@ -155,6 +159,28 @@ INSTANTIATE_TEST_SUITE_P(
                       R"(["1", "0,0,10", "7"])", "has no door 7"},
         BrokenContent{"StoreGoodOfUnknownItem", "Document/txt/StoreItem.txt", R"("2,100,1")", R"("2,199,1")",
                       "item 199 has no row"}),
+    [](const ::testing::TestParamInfo<BrokenContent>& info) { return std::string(info.param.name); });
+
+// The interface templates, broken the ways a designer's edit can break them.
+INSTANTIATE_TEST_SUITE_P(
+    ViewFaults, ContentCheckerFinds,
+    ::testing::Values(
+        BrokenContent{"ViewPathNamesNoObject", MessageBoxTemplate,
+                      "\"closeButton\": \"Content/Panel/CloseButton\"",
+                      "\"closeButton\": \"Content/Panel/Closer\"", "no object at \"Content/Panel/Closer\""},
+        BrokenContent{"ViewPathNamesObjectWithoutTheComponent", MessageBoxTemplate,
+                      "\"leftButton\": \"Content/Panel/LeftButton\"",
+                      "\"leftButton\": \"Content/Panel/ContentText\"",
+                      "lacks the component this field needs"},
+        BrokenContent{"ViewLacksAFieldItNeeds", MessageBoxTemplate,
+                      "\"rightButton\": \"Content/Panel/RightButton\",", "",
+                      "cannot work without rightButton"},
+        BrokenContent{"ViewTemplateNotJson", MessageBoxTemplate, "\"name\": \"MessageBoxUi\",",
+                      "\"name\": \"MessageBoxUi\"", "not readable JSON"},
+        BrokenContent{"ViewTemplateWithoutItsView", MessageBoxTemplate, "\"type\": \"MessageBoxView\"",
+                      "\"type\": \"MessageBoxPanel\"", "no view component"},
+        BrokenContent{"TipTemplateUnknownType", "Package_p/Ui/MessageTipUi/prefab/MessageTipUi.json",
+                      "\"type\": \"MessageTipItemView\"", "\"type\": \"MessageTipItem\"", "MessageTipItem"}),
     [](const ::testing::TestParamInfo<BrokenContent>& info) { return std::string(info.param.name); });
 
 struct BrokenMap {
@@ -381,4 +407,24 @@ TEST(ArtRules, GeneratedFilesAreWhatTheirNamesSay) {
       << Describe(report);
   EXPECT_TRUE(report.HasError("the generated \"Atlas/Icon.json\" is not a readable json file"))
       << Describe(report);
+}
+
+TEST(ViewTemplateRules, TemplatesOfBuiltScreensMustShipAndTheirSpritesExist) {
+  using nlohmann::json;
+  ContentCopy copy;
+  fs::remove(copy.Resources() / "GameUi/LoadingUi/prefab/LoadingUi.json");
+  // A skin of the generated art without the close button's frame.
+  const fs::path generated = copy.Root() / "generated";
+  json frames = json::array();
+  for (const char* name : {"Panel", "ButtonRed", "ButtonGreen", "TipBack"}) {
+    frames.push_back(json::object({{"name", name}}));
+  }
+  WriteFile(generated / "Atlas/Ui.json", json::object({{"frames", frames}}).dump());
+  WriteFile(generated / "Atlas/Ui.png", PngSignature);
+  const ContentReport report = ContentChecker::Run({copy.Resources(), generated});
+  EXPECT_TRUE(report.HasError("LoadingUi has no template")) << Describe(report);
+  EXPECT_TRUE(report.HasError("the atlas \"Atlas/Ui\" has no frame \"ButtonClose\"")) << Describe(report);
+  EXPECT_FALSE(report.HasError("no frame \"TipBack\"")) << Describe(report);
+  // A view whose screen is not built yet may lack its template.
+  EXPECT_FALSE(report.HasError("BagUi")) << Describe(report);
 }

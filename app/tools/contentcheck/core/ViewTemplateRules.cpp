@@ -1,0 +1,155 @@
+#include "app/tools/contentcheck/core/ViewTemplateRules.h"
+
+#include "app/tools/contentcheck/core/JsonFields.h"
+#include "app/tools/contentcheck/core/PrefabRules.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/prefab/Instantiate.h"
+#include "engine/prefab/Prefab.h"
+#include "game/Hotfix/GameUi/GameUiRoot/InterfaceRoot.h"
+#include "game/Hotfix/GameUi/GameUiRoot/ViewRegistry.h"
+#include "game/Package/PackageUi/Framework/UiConfigManger.h"
+#include "game/Package/PackageUi/Framework/UiView.h"
+#include "game/Package/PackageUi/Framework/ViewIdName.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace ContentCheck {
+
+const std::vector<ViewId>& ViewTemplateRules::RequiredViews() {
+  static const std::vector<ViewId> views{
+      ViewId::MessageBoxUi, ViewId::LoadingUi, ViewId::ColorLoadingUi, ViewId::GameInfoUi, ViewId::DebugUi,
+  };
+  return views;
+}
+
+void ViewTemplateRules::Run() {
+  RegisterAllViewComponents();
+  for (const ViewId id : AllViewIds()) {
+    const auto config = UiConfigManger::GetConfig(id);
+    const bool required =
+        std::find(RequiredViews().begin(), RequiredViews().end(), id) != RequiredViews().end();
+    if (config == nullptr || config->pathFilename.empty()) {
+      if (required) {
+        mReport.Error(std::string(ViewIdName(id)),
+                      "the view has no row with a template path in the view table");
+      }
+      continue;
+    }
+    if (!std::filesystem::exists(mResources / (config->pathFilename + ".json"))) {
+      if (required) {
+        mReport.Error(config->pathFilename + ".json",
+                      fmt::format("{} has no template; its screen cannot open", ViewIdName(id)));
+      }
+      continue;
+    }
+    CheckTemplate(config->pathFilename, true);
+  }
+  if (std::filesystem::exists(mResources / (std::string(InterfaceRoot::MessageTipPath) + ".json"))) {
+    CheckTemplate(InterfaceRoot::MessageTipPath, false);
+  } else {
+    mReport.Error(std::string(InterfaceRoot::MessageTipPath) + ".json", "the floating tips have no template");
+  }
+}
+
+void ViewTemplateRules::CheckTemplate(const std::string& assetPath, bool isView) {
+  const std::string where = assetPath + ".json";
+  std::ifstream file(mResources / where, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(text.str());
+  } catch (const nlohmann::json::parse_error& error) {
+    mReport.Error(where, fmt::format("not readable JSON: {}", error.what()));
+    return;
+  }
+  if (!mGenerated.empty()) {
+    PrefabRules frames(mGenerated, mReport);
+    CheckSprites(json, where, frames);
+  }
+
+  // Built as the game builds it, under an inactive parent so that no component wakes: what the
+  // readers and the path bindings log is what the game would log on opening it.
+  Engine::Log::Capture log;
+  const std::filesystem::path savedResources = Engine::Application::ResourcesPath();
+  Engine::Application::SetResourcesPath(mGenerated.empty() ? mResources : mGenerated);
+  {
+    Engine::Scene scene("ContentCheck");
+    Engine::GameObject* parent = scene.CreateGameObject("Templates");
+    parent->SetActive(false);
+    const auto prefab = Engine::Prefab::Parse(text.str(), assetPath);
+    Engine::GameObject* copy = prefab != nullptr ? Engine::Instantiate(*prefab, parent, &scene) : nullptr;
+    // Inline templates (recycled rows, tips) are built only when used: build each here too.
+    std::vector<const nlohmann::json*> trees;
+    CollectInlineTrees(json, trees);
+    for (const nlohmann::json* tree : trees) {
+      if (const auto inlinePrefab =
+              Engine::Prefab::Parse(tree->dump(), assetPath + "#" + StringField(*tree, "name"))) {
+        Engine::Instantiate(*inlinePrefab, parent, &scene);
+      }
+    }
+    if (copy != nullptr && isView) {
+      const auto* view = copy->GetComponent<UiView>();
+      if (view == nullptr) {
+        mReport.Error(where, "the root has no view component (a type derived from UiView)");
+      } else if (const std::string missing = view->MissingFields(); !missing.empty()) {
+        mReport.Error(where,
+                      fmt::format("the view cannot work without {}; the template does not give it", missing));
+      }
+    }
+  }
+  Engine::Application::SetResourcesPath(savedResources);
+  // The prefab room names the template in each of its lines; the atlases' own loading (checked
+  // above against the generated art) is left out.
+  const std::string prefix = "prefab " + assetPath;
+  for (const Engine::Log::Line& line : log.Lines()) {
+    if (line.level == Engine::LogLevel::Error && line.text.starts_with(prefix)) {
+      mReport.Error(where, line.text);
+    }
+  }
+}
+
+void ViewTemplateRules::CollectInlineTrees(const nlohmann::json& value,
+                                           std::vector<const nlohmann::json*>& trees) {
+  if (value.is_object()) {
+    for (const auto& [key, member] : value.items()) {
+      if (key == "tree" && member.is_object()) {
+        trees.push_back(&member);
+      }
+      CollectInlineTrees(member, trees);
+    }
+  } else if (value.is_array()) {
+    for (const auto& member : value) {
+      CollectInlineTrees(member, trees);
+    }
+  }
+}
+
+// Every object of the tree, inline templates ("tree") included: each image's atlas and frame.
+void ViewTemplateRules::CheckSprites(const nlohmann::json& object, const std::string& where,
+                                     PrefabRules& frames) {
+  if (object.is_object()) {
+    const std::string atlas = StringField(object, "atlas");
+    const std::string sprite = StringField(object, "sprite");
+    if (!atlas.empty() && !sprite.empty()) {
+      frames.RequireFrame(atlas, sprite, where);
+    }
+    for (const auto& [key, value] : object.items()) {
+      CheckSprites(value, where, frames);
+    }
+  } else if (object.is_array()) {
+    for (const auto& value : object) {
+      CheckSprites(value, where, frames);
+    }
+  }
+}
+
+} // namespace ContentCheck
