@@ -67,6 +67,9 @@ void UiGallery::Step() {
     return;
   case Phase::Open: {
     const ViewId id = mViews[mNext++];
+    GameUi* gameUi = GameUi::Instance();
+    mWasOpen =
+        gameUi != nullptr && gameUi->GetView(id) != nullptr && gameUi->GetView(id)->gameObject().ActiveSelf();
     if (OpenViewShowcase(id) == nullptr) {
       mFailed.emplace_back(ViewIdName(id));
       mPhase = Phase::Label;
@@ -101,7 +104,8 @@ void UiGallery::Capture() {
   SDL_Rect tile = TileRect(index, LabelHeight, TileHeight);
   SDL_BlitScaled(frame, nullptr, mSheet, &tile);
   mDrawn.emplace_back(ViewIdName(mCurrent));
-  if (GameUi* gameUi = GameUi::Instance()) {
+  // A view the game itself had open (the battle screen) stays for the views after it.
+  if (GameUi* gameUi = GameUi::Instance(); gameUi != nullptr && !mWasOpen) {
     gameUi->RemoveView(mCurrent);
   }
   mCurrent = ViewId::None;

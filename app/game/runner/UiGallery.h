@@ -60,6 +60,7 @@ private:
   std::vector<ViewId> mViews;     // the views with a template, in view-table order
   size_t mNext = 0;               // the view whose turn is next
   ViewId mCurrent = ViewId::None; // the view being drawn
+  bool mWasOpen = false;          // the game had it open before its turn
   Phase mPhase = Phase::WarmUp;
   int mFramesLeft = WarmUpFrames; // of the warm-up or of the view's settling
   bool mStarted = false;

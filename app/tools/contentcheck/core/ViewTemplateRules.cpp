@@ -25,7 +25,8 @@ namespace ContentCheck {
 
 const std::vector<ViewId>& ViewTemplateRules::RequiredViews() {
   static const std::vector<ViewId> views{
-      ViewId::MessageBoxUi, ViewId::LoadingUi, ViewId::ColorLoadingUi, ViewId::GameInfoUi, ViewId::DebugUi,
+      ViewId::MessageBoxUi, ViewId::LoadingUi, ViewId::ColorLoadingUi, ViewId::GameInfoUi,
+      ViewId::DebugUi,      ViewId::BattleUi,  ViewId::ReviveUi,
   };
   return views;
 }
