@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
       sourcesGiven = true;
     } else if (argument == "--errors-only") {
       errorsOnly = true;
+    } else if (argument == "--help" || argument == "-h") {
+      fmt::print("usage: contentcheck [<resources folder>] [--generated <folder>] [--map-sources <folder>] "
+                 "[--errors-only]\n");
+      return 0;
     } else if (!argument.empty() && argument[0] != '-') {
       options.resourcesRoot = argument;
     } else {

@@ -18,12 +18,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* UsageText = "usage:\n"
+                                  "  maptool convert <Scene<id>.txt> <out.json>\n"
+                                  "  maptool convert-all <source dir> <out dir>\n"
+                                  "  maptool check <map.json | folder>...\n"
+                                  "  maptool path <map.json> <x0> <y0> <x1> <y1> [--straight-diagonals]\n";
+
 int Usage() {
-  std::fprintf(stderr, "usage:\n"
-                       "  maptool convert <Scene<id>.txt> <out.json>\n"
-                       "  maptool convert-all <source dir> <out dir>\n"
-                       "  maptool check <map.json | folder>...\n"
-                       "  maptool path <map.json> <x0> <y0> <x1> <y1> [--straight-diagonals]\n");
+  std::fputs(UsageText, stderr);
   return 2;
 }
 
@@ -96,7 +98,14 @@ int Path(int argc, char** argv) {
   std::string error;
   std::unique_ptr<SceneInfo> scene = SceneInfoJson::ReadFile(argv[2], &error);
   if (!scene) {
-    return 1;
+    return 1; // the reader has said why
+  }
+  for (int i = 0; i < 4; i += 2) {
+    if (scene->GetCellInfo(c[i], c[i + 1]) == nullptr) {
+      std::fprintf(stderr, "(%d,%d) is not a cell of %s: x runs from 0 to %d, y from 0 to %d\n", c[i],
+                   c[i + 1], argv[2], scene->width - 1, scene->height - 1);
+      return 1;
+    }
   }
   std::printf("%s\n", MapPathQuery::Describe(*scene, {c[0], c[1]}, {c[2], c[3]}, canWalkCorner).c_str());
   return 0;
@@ -124,6 +133,10 @@ int main(int argc, char** argv) {
     return Usage();
   }
   std::string command = argv[1];
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::fputs(UsageText, stdout);
+    return 0;
+  }
   if (command == "convert" && argc == 4) {
     return ConvertOne(argv[2], argv[3]) ? 0 : 1;
   }

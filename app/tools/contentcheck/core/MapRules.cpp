@@ -32,7 +32,7 @@ void MapRules::Run() {
     }
     std::stringstream text;
     text << file.rdbuf();
-    SceneMap map = SceneMap::Parse(text.str());
+    SceneMap map = SceneMap::Parse(text.str(), path);
     if (!map.Error().empty()) {
       mReport.Error(path, map.Error());
       continue;

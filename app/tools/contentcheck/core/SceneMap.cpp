@@ -1,6 +1,7 @@
 #include "app/tools/contentcheck/core/SceneMap.h"
 
 #include "app/tools/contentcheck/core/JsonFields.h"
+#include "game/Hotfix/GamePlay/SceneConfig/Info/SceneInfoJson.h"
 
 #include <algorithm>
 #include <deque>
@@ -12,11 +13,18 @@ GridArea GridArea::Read(const nlohmann::json& json) {
           IntegerField(json, "height")};
 }
 
-SceneMap SceneMap::Parse(const std::string& text) {
+SceneMap SceneMap::Parse(const std::string& text, const std::string& path) {
   SceneMap map;
   map.mJson = nlohmann::json::parse(text, nullptr, false);
   if (!map.mJson.is_object()) {
     map.mError = "the document is not a JSON object";
+    return map;
+  }
+  // What the game refuses (sizes, areas and footprints off the grid or beyond their limits) is
+  // not checked further: the rules below walk areas and footprints cell by cell.
+  std::string refused;
+  if (!SceneInfoJson::Read(text, path, SceneInfoJson::Options{}, &refused)) {
+    map.mError = refused;
     return map;
   }
   map.mWidth = IntegerField(map.mJson, "width");

@@ -20,8 +20,9 @@ struct GridArea {
 // One scene map document, read for checking: its grid and the cells reachable from the born area.
 class SceneMap {
 public:
-  // An empty map (no cells) when the text is not a scene map; the reason is in Error().
-  static SceneMap Parse(const std::string& text);
+  // An empty map (no cells) when the text is not a scene map, or one the game refuses; the reason
+  // is in Error(). `path` names the map in that reason.
+  static SceneMap Parse(const std::string& text, const std::string& path = "the scene map");
 
   const std::string& Error() const { return mError; }
   const nlohmann::json& Json() const { return mJson; }

@@ -120,6 +120,7 @@ MapSourceConverter::Result MapSourceConverter::Convert(std::string_view gridText
   SceneInfoJson::Options options;
   options.rejectUnknownKeys = true;
   options.authoringDefaults = true;
+  options.partial = true;
   std::string error;
   std::unique_ptr<SceneInfo> points = SceneInfoJson::Read(pointsText, pointsPath, options, &error);
   if (!points) {
@@ -129,6 +130,10 @@ MapSourceConverter::Result MapSourceConverter::Convert(std::string_view gridText
   points->width = grid.sceneInfo->width;
   points->height = grid.sceneInfo->height;
   points->cellInfoList = std::move(grid.sceneInfo->cellInfoList);
+  if (std::string limit = SceneInfoJson::CheckLimits(*points); !limit.empty()) {
+    result.errors.push_back(fmt::format("{}: {}", pointsPath, limit));
+    return result;
+  }
   result.sceneInfo = std::move(points);
   return result;
 }

@@ -25,6 +25,10 @@ class AStar : public Singleton<AStar> {
 public:
   using PredicateFunc = std::function<bool(int32_t x, int32_t y)>;
 
+  // Coordinates farther than this from the origin have no path: the 32-bit costs of a path
+  // between them could overflow, and cells at the ends of the 32-bit range have no neighbours.
+  static constexpr int32_t kMaxCoordinate = 1 << 25;
+
   AStar() = default;
   // Searches whose total costs reach `bucketCostLimit` (at most 2^20) start again with the heap;
   // a low limit exercises that switch on small grids.

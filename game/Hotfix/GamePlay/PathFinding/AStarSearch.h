@@ -13,6 +13,11 @@ template <class CanEnter>
 bool AStar::GetPath(int32_t startX, int32_t startY, int32_t endX, int32_t endY, bool canWalkCorner,
                     std::vector<Vector2Int>& path, const CanEnter& canEnter) {
   path.clear();
+  for (const int32_t coordinate : {startX, startY, endX, endY}) {
+    if (coordinate < -kMaxCoordinate || coordinate > kMaxCoordinate) {
+      return false;
+    }
+  }
   mCanWalkCorner = canWalkCorner;
   Vector2Int start{startX, startY};
   Vector2Int target{endX, endY};

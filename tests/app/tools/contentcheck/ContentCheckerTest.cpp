@@ -268,7 +268,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "walkable cells the hero cannot reach"},
         BrokenMap{"ShortCellList", 2,
                   [](nlohmann::json& m) { m["cellInfoList"].erase(m["cellInfoList"].size() - 1); },
-                  "width × height"}),
+                  "width × height"},
+        // Values the game refuses are reported as the game's reader says, before any rule walks them.
+        BrokenMap{"HugeGuardFootprint", 1,
+                  [](nlohmann::json& m) {
+                    m["guardInfoList"][0]["x"] = 0;
+                    m["guardInfoList"][0]["width"] = 2147483647;
+                  },
+                  "/guardInfoList/0/width: 2147483647 is outside 0 … 16"},
+        BrokenMap{"ExportPointAtTheLimit", 1,
+                  [](nlohmann::json& m) { DoorOf(m, 1)["exportInfo"]["x"] = 2147483647; },
+                  "/drooInfoList/0/exportInfo/x: 2147483647 is outside"}),
     [](const ::testing::TestParamInfo<BrokenMap>& info) { return std::string(info.param.name); });
 
 TEST(MapSourceRules, ShippedMapsMatchTheirSources) {

@@ -96,3 +96,34 @@ TEST_F(MapToolCommand, RefusesBadSourcesAndArguments) {
   EXPECT_EQ(RunTool("path " + (folder / "missing.json").string() + " 0 0 x 1").exitCode, 2);
   EXPECT_EQ(RunTool("frobnicate").exitCode, 2);
 }
+
+TEST_F(MapToolCommand, HostileMapsAndQueriesFailWithAReasonAndHelpSucceeds) {
+  ASSERT_EQ(RunTool("convert-all " + (folder / "src").string() + " " + (folder / "out").string()).exitCode,
+            0);
+  const std::string good = (folder / "out" / "Scene0.json").string();
+  WriteFile(folder / "Scene5.json",
+            R"({"width": 2, "height": 1, "cellInfoList": [{"walkable": true}, {"walkable": true}],
+                "guardInfoList": [{"id": 1, "x": 0, "y": 0, "width": 100000, "height": 100000}]})");
+  WriteFile(folder / "empty.json", "{}");
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"path " + good + " 2147483647 0 0 -2147483648", 1, "(2147483647,0) is not a cell of"},
+      {"path " + good + " 0 0 4 0", 1, "(4,0) is not a cell of"},
+      {"path " + good + " 0 -1 0 0", 1, "x runs from 0 to 3, y from 0 to 2"},
+      {"path " + (folder / "Scene5.json").string() + " 0 0 1 0", 1,
+       "/guardInfoList/0/width: 100000 is outside 0 … 16"},
+      {"path " + (folder / "empty.json").string() + " 0 0 1 0", 1, "/width: 0 is outside 1 … 1024"},
+      {"check " + (folder / "Scene5.json").string(), 1, "/guardInfoList/0/width: 100000"},
+      {"--help", 0, "maptool path <map.json>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const ToolRun run = RunTool(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+  }
+}

@@ -2,6 +2,8 @@
 
 #include "game/Hotfix/GamePlay/SceneConfig/MapTools.h"
 
+#include <algorithm>
+
 namespace {
 
 Direction AddDirection(Direction d, int32_t delta) {
@@ -93,12 +95,29 @@ std::vector<CellInfo*> SceneInfo::GetAreaCellInfoList(int32_t x, int32_t y, int3
 std::vector<CellInfo*> SceneInfo::GetAreaCellInfoList(int32_t startX, int32_t startY, int32_t areaWidth,
                                                       int32_t areaHeight) {
   std::vector<CellInfo*> cells;
-  if (areaWidth > 0 && areaHeight > 0) {
-    cells.reserve(static_cast<size_t>(areaWidth) * static_cast<size_t>(areaHeight));
+  if (areaWidth <= 0 || areaHeight <= 0) {
+    return cells;
   }
-  for (int32_t y = startY; y < startY + areaHeight; ++y) {
-    for (int32_t x = startX; x < startX + areaWidth; ++x) {
-      cells.push_back(GetCellInfo(x, y));
+  // 64-bit bounds: a rectangle reaching past the largest grid position must neither wrap
+  // around nor run for ever.
+  int64_t fromX = startX;
+  int64_t fromY = startY;
+  int64_t toX = fromX + areaWidth;
+  int64_t toY = fromY + areaHeight;
+  if (static_cast<int64_t>(areaWidth) * areaHeight > MaxAreaCells) {
+    // Too large to list position by position: only its part on the grid, which is all any
+    // caller uses.
+    fromX = std::max<int64_t>(fromX, 0);
+    fromY = std::max<int64_t>(fromY, 0);
+    toX = std::min<int64_t>(toX, width);
+    toY = std::min<int64_t>(toY, height);
+  }
+  if (toX > fromX && toY > fromY) {
+    cells.reserve(static_cast<size_t>((toX - fromX) * (toY - fromY)));
+  }
+  for (int64_t y = fromY; y < toY; ++y) {
+    for (int64_t x = fromX; x < toX; ++x) {
+      cells.push_back(GetCellInfo(static_cast<int32_t>(x), static_cast<int32_t>(y)));
     }
   }
   return cells;
@@ -202,11 +221,16 @@ void SceneInfo::CheckRemoveActor(GridActor* actor) {
   if (actor == nullptr || !actor->GridHasData()) {
     return;
   }
-  Vector2Int position = actor->GridPosition();
-  Vector2Int size = actor->GridSize();
-  for (int32_t y = position.y; y < position.y + size.y; ++y) {
-    for (int32_t x = position.x; x < position.x + size.x; ++x) {
-      if (CellInfo* cell = GetCellInfo(x, y)) {
+  const Vector2Int position = actor->GridPosition();
+  const Vector2Int size = actor->GridSize();
+  // Only the footprint's cells on the grid can hold the actor.
+  const int64_t fromX = std::max<int64_t>(position.x, 0);
+  const int64_t fromY = std::max<int64_t>(position.y, 0);
+  const int64_t toX = std::min<int64_t>(static_cast<int64_t>(position.x) + size.x, width);
+  const int64_t toY = std::min<int64_t>(static_cast<int64_t>(position.y) + size.y, height);
+  for (int64_t y = fromY; y < toY; ++y) {
+    for (int64_t x = fromX; x < toX; ++x) {
+      if (CellInfo* cell = GetCellInfo(static_cast<int32_t>(x), static_cast<int32_t>(y))) {
         cell->CheckRemoveActor(actor);
       }
     }

@@ -66,7 +66,9 @@ public:
   // The centre, then the circles of distance 1 … range − 1; empty for a negative range.
   std::vector<CellInfo*> GetAreaCellInfoList(int32_t x, int32_t y, int32_t range);
   // The rectangle row by row from startY upward, each row left to right; off-grid positions give
-  // null entries, which callers skip.
+  // null entries, which callers skip. A rectangle of more than MaxAreaCells positions gives only
+  // its part on the grid.
+  static constexpr int64_t MaxAreaCells = int64_t{1} << 16;
   std::vector<CellInfo*> GetAreaCellInfoList(int32_t startX, int32_t startY, int32_t width, int32_t height);
 
   static Direction GetLeftPerpendicularDirection(Direction d);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <limits>
@@ -220,6 +221,73 @@ private:
   }
 };
 
+// ---- limits ----
+
+using Limits = SceneInfoJson::Limits;
+
+struct LimitError {
+  std::string message;
+};
+
+void InRange(int64_t value, int64_t low, int64_t high, const std::string& at) {
+  if (value < low || value > high) {
+    throw LimitError{fmt::format("{}: {} is outside {} … {}", at, value, low, high)};
+  }
+}
+
+// An area x … x + width by y … y + height inside the grid (inclusive membership, so its last
+// column and row may lie on the grid's far edge).
+template <class Area> void AreaInGrid(const Area& area, const SceneInfo& scene, const std::string& at) {
+  InRange(area.width, 0, scene.width, at + "/width");
+  InRange(area.height, 0, scene.height, at + "/height");
+  InRange(area.x, 0, static_cast<int64_t>(scene.width) - area.width, at + "/x");
+  InRange(area.y, 0, static_cast<int64_t>(scene.height) - area.height, at + "/y");
+}
+
+// A character's footprint x … x + width − 1 by y … y + height − 1 on the grid.
+template <class Character>
+void FootprintInGrid(const Character& c, const SceneInfo& scene, const std::string& at) {
+  InRange(c.width, 0, Limits::MaxFootprint, at + "/width");
+  InRange(c.height, 0, Limits::MaxFootprint, at + "/height");
+  InRange(c.x, 0, static_cast<int64_t>(scene.width) - std::max(c.width, 1), at + "/x");
+  InRange(c.y, 0, static_cast<int64_t>(scene.height) - std::max(c.height, 1), at + "/y");
+}
+
+template <class T, class F> void Each(const std::vector<T>& list, const char* key, F check) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    check(list[i], fmt::format("/{}/{}", key, i));
+  }
+}
+
+void CheckSceneLimits(const SceneInfo& scene) {
+  InRange(scene.width, 1, Limits::MaxSide, "/width");
+  InRange(scene.height, 1, Limits::MaxSide, "/height");
+  AreaInGrid(scene.bornAreaInfo, scene, "/bornAreaInfo");
+  Each(scene.monsterPointInfoList, "monsterPointInfoList",
+       [&](const MonsterPointInfo& p, const std::string& at) {
+         AreaInGrid(p, scene, at);
+         InRange(p.refreshTime, 0, Limits::MaxRefreshTime, at + "/refreshTime");
+         for (size_t i = 0; i < p.monsterDensityInfoList.size(); ++i) {
+           InRange(p.monsterDensityInfoList[i].count, 0, Limits::MaxMonsterCount,
+                   fmt::format("{}/monsterDensityInfoList/{}/count", at, i));
+         }
+       });
+  Each(scene.npcInfoList, "npcInfoList",
+       [&](const NpcInfo& c, const std::string& at) { FootprintInGrid(c, scene, at); });
+  Each(scene.guardInfoList, "guardInfoList",
+       [&](const GuardInfo& c, const std::string& at) { FootprintInGrid(c, scene, at); });
+  Each(scene.safeAreaInfoList, "safeAreaInfoList",
+       [&](const SafeAreaInfo& a, const std::string& at) { AreaInGrid(a, scene, at); });
+  Each(scene.drooInfoList, "drooInfoList", [&](const DoorInfo& d, const std::string& at) {
+    AreaInGrid(d, scene, at);
+    if (d.exportInfo) {
+      AreaInGrid(*d.exportInfo, scene, at + "/exportInfo");
+    }
+  });
+  InRange(static_cast<int64_t>(scene.cellInfoList.size()), 0,
+          static_cast<int64_t>(scene.width) * scene.height, "/cellInfoList (cells)");
+}
+
 template <class T> json AreaJson(const T& a) {
   return json{{"x", a.x}, {"y", a.y}, {"width", a.width}, {"height", a.height}};
 }
@@ -273,7 +341,19 @@ std::unique_ptr<SceneInfo> SceneInfoJson::Read(std::string_view text, std::strin
   } catch (const DocumentError& e) {
     return fail(e.message);
   }
+  if (std::string limit = options.partial ? std::string() : CheckLimits(*scene); !limit.empty()) {
+    return fail(limit);
+  }
   return scene;
+}
+
+std::string SceneInfoJson::CheckLimits(const SceneInfo& sceneInfo) {
+  try {
+    CheckSceneLimits(sceneInfo);
+  } catch (const LimitError& e) {
+    return e.message;
+  }
+  return {};
 }
 
 std::unique_ptr<SceneInfo> SceneInfoJson::ReadFile(const std::string& filePath, std::string* error) {

@@ -56,12 +56,13 @@ TEST(SceneInfoJson, ReadsEveryRecordWithTheDocumentsKeys) {
   EXPECT_FALSE(scene->IsCellWalkable(1, 1)); // walkable defaults to false
 }
 
-TEST(SceneInfoJson, AnEmptyObjectIsAMapOfDefaultsAndEmptyTextIsNoMap) {
-  std::unique_ptr<SceneInfo> scene = SceneInfoJson::Read("{}", "SceneConfig/Scene9");
-  ASSERT_NE(scene, nullptr);
-  EXPECT_EQ(scene->width, 0);
-  EXPECT_TRUE(scene->cellInfoList.empty());
-  EXPECT_EQ(scene->GetCellInfo(0, 0), nullptr);
+TEST(SceneInfoJson, AnEmptyObjectIsAMapWithoutCellsAndIsRefusedLikeEmptyText) {
+  // A map of no cells would play a scene with nowhere to stand and nothing to fight.
+  std::string error;
+  Engine::Log::Capture capture;
+  EXPECT_EQ(SceneInfoJson::Read("{}", "SceneConfig/Scene9", {}, &error), nullptr);
+  EXPECT_NE(error.find("SceneConfig/Scene9"), std::string::npos) << error;
+  EXPECT_NE(error.find("/width: 0 is outside 1 … 1024"), std::string::npos) << error;
   EXPECT_EQ(SceneInfoJson::Read("", "SceneConfig/Scene9"), nullptr);
 }
 
@@ -112,6 +113,7 @@ TEST(SceneInfoJson, StrictReadingRefusesUnknownKeysAndAuthoringDefaultsApply) {
   SceneInfoJson::Options strict;
   strict.rejectUnknownKeys = true;
   strict.authoringDefaults = true;
+  strict.partial = true; // a side file: no size, no cells
   std::string error;
   {
     Engine::Log::Capture capture;
@@ -128,7 +130,7 @@ TEST(SceneInfoJson, StrictReadingRefusesUnknownKeysAndAuthoringDefaultsApply) {
   EXPECT_EQ(scene->npcInfoList[0].direction, Direction::Down);
   EXPECT_EQ(scene->npcInfoList[0].width, 1);
   // The lenient reading of game documents ignores keys it does not know.
-  EXPECT_NE(SceneInfoJson::Read(R"({"futureKey": 1})", "doc"), nullptr);
+  EXPECT_NE(SceneInfoJson::Read(R"({"futureKey": 1, "width": 1, "height": 1})", "doc"), nullptr);
 }
 
 TEST(SceneInfoJson, WrittenDocumentsReadBackUnchanged) {
