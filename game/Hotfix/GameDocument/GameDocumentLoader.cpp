@@ -183,6 +183,9 @@ void GameDocumentLoader::OnParseEnded(bool succeeded) {
   } else {
     // A failed load is not a loaded one: the next Initialize() reads every document again.
     mInitialized = false;
+    if (OnFailedEvent) {
+      OnFailedEvent();
+    }
   }
 }
 

@@ -43,6 +43,7 @@ public:
 
   std::function<void(float)> OnProgressEvent; // progress receiver (0 to 1), may be empty
   std::function<void()> OnFinishedEvent;      // completion receiver, may be empty
+  std::function<void()> OnFailedEvent;        // told when a load stopped at a document, may be empty
 
   // Whether the Item document is stored scrambled; set before Initialize().
   void SetShouldDecrypt(bool shouldDecrypt) { mShouldDecrypt = shouldDecrypt; }

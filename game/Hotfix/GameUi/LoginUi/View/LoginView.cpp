@@ -113,6 +113,12 @@ void LoginView::Initialize() {
       view->OnTablesLoaded();
     }
   };
+  // The loader has logged where and why; the player is told that the game cannot start.
+  loader->OnFailedEvent = [self] {
+    if (LoginView* view = self.Get()) {
+      view->ShowMessage("Login_LoadFailed");
+    }
+  };
   SetProgressText(Localization::GetPackageText("Login_LoadingTable"));
   SetProgressImmediate(0.0F);
   loader->MarkNeedReload();
@@ -128,16 +134,27 @@ bool LoginView::SwitchToAssetBundles() {
   Tarn& tarn = Tarn::Instance();
   tarn.SetAssetSource(AssetSource::assetBundle);
   tarn.Initialize();
-  if (tarn.GetAssetBundleManager().HasManifest()) {
-    return true;
+  const std::filesystem::path folder =
+      Engine::Application::StreamingAssetsPath() / std::string(TarnCommon::AssetBundleDirectoryName);
+  if (!tarn.GetAssetBundleManager().HasManifest()) {
+    Engine::Log::ErrorF("LoginView: the asset bundles cannot be read: no manifest \"{}\" in {}",
+                        TarnCommon::ManifestAssetBundleName, folder.string());
+    ShowMessage("Login_BundleMissing");
+    return false;
   }
-  Engine::Log::ErrorF(
-      "LoginView: the asset bundles cannot be read: no manifest \"{}\" under {} or {}",
-      TarnCommon::ManifestAssetBundleName,
-      (Engine::Application::PersistentDataPath() / TarnCommon::AssetBundleDirectoryName).string(),
-      (Engine::Application::StreamingAssetsPath() / TarnCommon::AssetBundleDirectoryName).string());
-  ShowMessage("Login_BundleMissing");
-  return false;
+  // The tables are what the screen reads next: a bundle of theirs that is missing or damaged
+  // would leave the game without its data.
+  for (const GameDocumentLoader::Document& document : GameDocumentLoader::Documents()) {
+    const std::string path = GameDocumentLoader::GetDocumentPathFileName(document.name);
+    const auto node = tarn.LoadAsset(path);
+    if (!node || !node->assetObject) {
+      Engine::Log::ErrorF("LoginView: the table document \"{}\" cannot be read from the asset bundles in {}",
+                          path, folder.string());
+      ShowMessage("Login_BundleMissing");
+      return false;
+    }
+  }
+  return true;
 }
 
 void LoginView::OnTablesLoaded() {
