@@ -31,6 +31,7 @@
 #include "game/Hotfix/GameUi/GameUiRoot/InterfaceRoot.h"
 #include "game/Hotfix/GameUi/GameUiRoot/ViewShowcase.h"
 #include "game/Hotfix/GameUi/LoginUi/StartupFlow.h"
+#include "game/Hotfix/GameUi/StatusBarUi/StatusBarView.h"
 #include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
 #include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
 #include "game/Hotfix/Platform/PlatformMessageReceiver.h"
@@ -189,6 +190,8 @@ void GameRunner::BuildWorld(Engine::MainLoop& loop) {
 
 void GameRunner::BuildInterface(Engine::MainLoop& loop) {
   GameUi& gameUi = InterfaceRoot::Build(loop.GetScene());
+  // Life bars and name plates over the actors, under every view.
+  StatusBarView::Build(loop.GetScene());
   gameUi.OnShowViewEvent.AddListener([this](UiView* view) {
     if (mAutoPlayer != nullptr && view != nullptr) {
       mAutoPlayer->NoteViewOpened(ViewIdName(view->GetViewId()));
