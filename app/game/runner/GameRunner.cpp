@@ -1,6 +1,7 @@
 #include "app/game/runner/GameRunner.h"
 
 #include "app/game/runner/BattleShortcuts.h"
+#include "app/game/runner/ProgressKeeper.h"
 #include "app/game/runner/UiGallery.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -281,12 +282,15 @@ int GameRunner::RunWindow() {
     Engine::Input::SetScreenToWorld(Engine::Camera::ScreenToMainWorld);
     BattleShortcuts shortcuts; // the keys press the battle screen's buttons
     shortcuts.Attach(loop);
+    ProgressKeeper keeper([this] { return mEnteredGame; });
+    keeper.Attach();
     BuildStartScene(loop);
     if (mOptions.seconds) {
       loop.RunFor(*mOptions.seconds);
     } else {
       loop.RunUntilQuit();
     }
+    keeper.SaveNow("the window closes");
     FinishAutoplay();
     exitCode = Report(nullptr); // while the start scene still exists
     mAutoPlayer.reset();

@@ -1,0 +1,88 @@
+#include "app/game/runner/ProgressKeeper.h"
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/Hotfix/GameUi/SavedModuleSources.h"
+#include "game/Hotfix/Miscellaneous/GameDefine.h"
+#include "tests/game/Hotfix/GamePlay/Scene/Support/WorldFixture.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class ProgressKeeperTest : public world_test::WorldFixture {};
+
+TEST_F(ProgressKeeperTest, GoingToTheBackgroundWritesTheGameAndThePreferencesOutsideTheGameNothing) {
+  Engine::Input::AttachToLoop(*loop);
+  bool inGame = false;
+  ProgressKeeper keeper([&inGame] { return inGame; });
+  keeper.Attach();
+  const std::filesystem::path saved = GameData::GetDataFilePath(GameInstance::Instance().userId);
+  const std::filesystem::path preferences = Engine::PlayerPrefs::FilePath();
+  SavedModuleSources::Register(GameData::Instance()); // as entering the game does
+
+  const auto background = [this] {
+    SDL_Event event{};
+    event.type = SDL_APP_WILLENTERBACKGROUND;
+    Engine::Input::InjectEvent(event);
+    loop->StepOneFrame();
+  };
+  background();
+  EXPECT_EQ(keeper.SaveCount(), 0) << "before the game is entered there is nothing to save";
+  EXPECT_FALSE(std::filesystem::exists(saved));
+
+  EnterPlay();
+  inGame = true;
+  SetCount(GameDefine::goldCoinId, 4321);
+  Engine::PlayerPrefs::SetInt("MusicValue", 7);
+  background();
+  EXPECT_EQ(keeper.SaveCount(), 1);
+  ASSERT_TRUE(std::filesystem::exists(saved));
+  ASSERT_TRUE(std::filesystem::exists(preferences));
+
+  // What the next launch reads back.
+  GameData::Instance().SetEntity(GameEntity{});
+  GameData::Instance().LoadEntity(GameInstance::Instance().userId);
+  int64_t gold = 0;
+  for (const auto& item : GameData::Instance().GetEntity().bagEntity.itemEntityList) {
+    if (item->id == GameDefine::goldCoinId) {
+      gold += item->count;
+    }
+  }
+  EXPECT_EQ(gold, 4321);
+  EXPECT_NE(world_test::ReadText(preferences).find("MusicValue"), std::string::npos);
+  Engine::PlayerPrefs::DeleteKey("MusicValue");
+}
+
+// The window on a virtual display for three seconds, well before the 30-second auto-save: the
+// saved game on disk afterwards was written as the window closed.
+TEST(ProgressKeeperWindow, ClosingTheWindowLeavesTheSavedGameForTheNextLaunch) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it): the window's save is not checked";
+  }
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tarn-window-save-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path game = std::filesystem::path(TARN_BINARY_DIR) / "bin" / "game";
+  const std::string command =
+      "SDL_AUDIODRIVER=dummy DISPLAY= WAYLAND_DISPLAY= xvfb-run -a -s '-screen 0 1920x1080x24' '" +
+      game.string() + "' --seconds 3 --persistent '" + folder.string() + "' >'" +
+      (folder / "out.txt").string() + "' 2>&1 </dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << world_test::ReadText(folder / "out.txt");
+  int saves = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    saves += entry.path().extension() == ".data" ? 1 : 0;
+  }
+  EXPECT_EQ(saves, 1) << world_test::ReadText(folder / "out.txt");
+  EXPECT_NE(world_test::ReadText(folder / "out.txt").find("Progress saved: the window closes"),
+            std::string::npos);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+} // namespace
