@@ -35,7 +35,7 @@ const char* GameOptions::Usage() {
          "  --persistent DIR  folder for saved games and preferences\n"
          "  --report FILE     with --autoplay: a per-minute table of level, experience, gold, kills, deaths, "
          "scene\n"
-         "  --scene ID        with --autoplay: travel to that scene first (screenshots of a scene)\n"
+         "  --scene ID        go straight to that scene on entering the game (screenshots of a scene)\n"
          "  --screenshot FILE draw offscreen on the virtual clock and write the last frame as a PNG\n"
          "  --view NAME       once in the game (entered by itself), open that view of the view table "
          "(MessageBoxUi, LoadingUi, "

@@ -18,7 +18,7 @@ struct GameOptions {
   std::filesystem::path dataRoot;      // holds Resources/ and StreamingAssets/; empty: the default
   std::filesystem::path persistentDir; // saved games and preferences; empty: the platform's folder
   std::filesystem::path reportFile;    // with --autoplay: the per-minute economy table
-  std::optional<int32_t> sceneId;      // with --autoplay: the scene to travel to first
+  std::optional<int32_t> sceneId;      // the scene the hero goes to at once on entering the game
   std::string view;                    // a view-table name to open once the game is entered
   std::filesystem::path gallery;       // draw every view that has a template into this PNG sheet
   bool userAgreement = false;          // the build asks for the user agreement before the logo

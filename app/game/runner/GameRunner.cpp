@@ -24,7 +24,10 @@
 #include "game/Hotfix/Core/GameSound/Bridge/GameSoundPresenter.h"
 #include "game/Hotfix/Core/SceneSwitch/SceneSwitcher.h"
 #include "game/Hotfix/GameDocument/GameDocumentLoader.h"
+#include "game/Hotfix/GameDocument/Table/TransferTable.h"
 #include "game/Hotfix/GamePlay/Effect/EffectManager.h"
+#include "game/Hotfix/GamePlay/Scene/GameMode.h"
+#include "game/Hotfix/GamePlay/Scene/GameState.h"
 #include "game/Hotfix/GamePlay/Scene/GameWorld.h"
 #include "game/Hotfix/GamePlay/Scene/WorldComponentTypes.h"
 #include "game/Hotfix/GameUi/EffectTextUi/EffectTextUiComponentTypes.h"
@@ -69,7 +72,10 @@ GameRunner::~GameRunner() {
 }
 
 EventHandler<> GameRunner::EnteredGameHandler() {
-  return EventHandler<>::Owned(this, [this] { mEnteredGame = true; });
+  return EventHandler<>::Owned(this, [this] {
+    mEnteredGame = true;
+    GoToRequestedScene();
+  });
 }
 
 EventHandler<> GameRunner::LoginReadyHandler() {
@@ -241,6 +247,23 @@ void GameRunner::OpenRequestedView() {
   if (!viewId || OpenViewShowcase(*viewId) == nullptr) {
     Engine::Log::ErrorF("--view {}: the view did not open (see above); the game goes on without it",
                         mOptions.view);
+  }
+}
+
+void GameRunner::GoToRequestedScene() {
+  GameWorld* world = GameWorld::Instance();
+  GameMode* mode = world != nullptr ? world->gameMode.get() : nullptr;
+  if (!mOptions.sceneId || !mEnteredGame || mode == nullptr ||
+      mode->gameState->sceneId == *mOptions.sceneId) {
+    return;
+  }
+  // A designer's and a screenshot's journey: straight there, at the door its transfer names (any
+  // door of the scene without one), free of charge whatever the saved game holds.
+  const auto transfer = TransferTable::instance().GetEntry(*mOptions.sceneId);
+  mode->Transfer(*mOptions.sceneId, transfer != nullptr ? transfer->doorId : 0);
+  if (mode->gameState->sceneId != *mOptions.sceneId) {
+    Engine::Log::ErrorF("--scene {}: no such scene to go to; the game stays in scene {}", *mOptions.sceneId,
+                        mode->gameState->sceneId);
   }
 }
 

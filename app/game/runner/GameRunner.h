@@ -53,6 +53,8 @@ private:
   EventHandler<> EnteredGameHandler();
   // Logs how long the launch took to the login screen's normal state (tables loaded, enter shown).
   EventHandler<> LoginReadyHandler();
+  // With --scene: the hero goes straight to that scene once the game is entered.
+  void GoToRequestedScene();
   int RunHeadless();
   int RunWindow();
   int RunScreenshot();
