@@ -58,8 +58,8 @@ TEST_F(ProgressKeeperTest, GoingToTheBackgroundWritesTheGameAndThePreferencesOut
   Engine::PlayerPrefs::DeleteKey("MusicValue");
 }
 
-// The window on a virtual display for three seconds, well before the 30-second auto-save: the
-// saved game on disk afterwards was written as the window closed.
+// The window on a virtual display for three seconds (the automatic player presses the login's
+// enter), well before the 30-second auto-save: the window's closing writes the saved game.
 TEST(ProgressKeeperWindow, ClosingTheWindowLeavesTheSavedGameForTheNextLaunch) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") != 0) {
     GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it): the window's save is not checked";
@@ -71,7 +71,7 @@ TEST(ProgressKeeperWindow, ClosingTheWindowLeavesTheSavedGameForTheNextLaunch) {
   const std::filesystem::path game = std::filesystem::path(TARN_BINARY_DIR) / "bin" / "game";
   const std::string command =
       "SDL_AUDIODRIVER=dummy DISPLAY= WAYLAND_DISPLAY= xvfb-run -a -s '-screen 0 1920x1080x24' '" +
-      game.string() + "' --seconds 3 --persistent '" + folder.string() + "' >'" +
+      game.string() + "' --autoplay --seconds 3 --persistent '" + folder.string() + "' >'" +
       (folder / "out.txt").string() + "' 2>&1 </dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << world_test::ReadText(folder / "out.txt");
   int saves = 0;
