@@ -11,6 +11,8 @@
 #include "game/Hotfix/GameUi/MessageBoxUi/Module/MessageBoxModule.h"
 #include "game/Hotfix/GameUi/MessageBoxUi/View/MessageBoxView.h"
 #include "game/Hotfix/GameUi/ScrollMessageUi/View/ScrollMessageUiComponentTypes.h"
+#include "game/Hotfix/GameUi/SettingUi/Module/SettingModule.h"
+#include "game/Hotfix/GameUi/SettingUi/SettingUiComponentTypes.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
 #include "game/Hotfix/Miscellaneous/GameDefine.h"
 #include "game/Hotfix/Miscellaneous/Ui/CommonWidgetComponentTypes.h"
@@ -29,6 +31,14 @@ UiView* ShowcaseMessageBox() {
       text, nullptr, nullptr);
 }
 
+UiView* ShowcaseSettings() {
+  return GameModuleManager::Instance().GetOpenModule<SettingModule>()->ShowSettingView();
+}
+
+UiView* ShowcaseShare() {
+  return GameModuleManager::Instance().GetOpenModule<SettingModule>()->ShowQRCodeView();
+}
+
 } // namespace
 
 void RegisterAllViewComponents() {
@@ -36,6 +46,9 @@ void RegisterAllViewComponents() {
   RegisterUiFrameworkComponents();
   RegisterCommonWidgetComponents();
   RegisterLoadingUiComponents();
+  RegisterSettingUiComponents();
+  RegisterViewShowcase(ViewId::SettingUi, ShowcaseSettings);
+  RegisterViewShowcase(ViewId::QRCodeUi, ShowcaseShare);
   RegisterMessageTipComponents();
   RegisterMessageBoxUiComponents();
   RegisterViewShowcase(ViewId::MessageBoxUi, ShowcaseMessageBox);

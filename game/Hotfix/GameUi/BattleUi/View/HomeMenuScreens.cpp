@@ -1,5 +1,7 @@
 #include "game/Hotfix/GameUi/BattleUi/View/HomeMenuScreens.h"
 
+#include "game/Hotfix/Core/GameModuleManager.h"
+#include "game/Hotfix/GameUi/SettingUi/Module/SettingModule.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
 #include "game/Hotfix/Miscellaneous/Localization/Localization.h"
 
@@ -8,10 +10,14 @@
 const std::vector<HomeMenuScreen>& HomeMenuScreens() {
   // Each screen wires itself in on its own line when it lands.
   static const std::vector<HomeMenuScreen> screens = {
-      {"Head", "Ui_Player", nullptr},     {"Bag", "Ui_Bag", nullptr},
-      {"Upgrade", "Ui_Upgrade", nullptr}, {"Skill", "Ui_Skill", nullptr},
+      {"Head", "Ui_Player", nullptr},
+      {"Bag", "Ui_Bag", nullptr},
+      {"Upgrade", "Ui_Upgrade", nullptr},
+      {"Skill", "Ui_Skill", nullptr},
       {"Shop", "Ui_Store", nullptr}, // the store at page 0
-      {"Setting", "Ui_Setting", nullptr}, {"Mission", "Ui_Mission", nullptr},
+      {"Setting", "Ui_Setting",
+       [] { GameModuleManager::Instance().GetOpenModule<SettingModule>()->ShowSettingView(); }},
+      {"Mission", "Ui_Mission", nullptr},
   };
   return screens;
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers "SettingView" and "QRCodeView" with their template fields.
+void RegisterSettingUiComponents();
