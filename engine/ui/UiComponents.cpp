@@ -113,13 +113,17 @@ void RegisterUiComponents() {
   // "anchorMax", "pivot", "sizeDelta", "anchoredPosition" ([x, y]; canvas units).
   PrefabRegistry::Register(
       "RectTransform", [](GameObject& object, const json& fields, PrefabContext&) -> Component* {
-        RectTransform& rect =
-            object.GetRectTransform() != nullptr ? *object.GetRectTransform() : object.AddRectTransform();
+        const bool madeHere = object.GetRectTransform() == nullptr;
+        RectTransform& rect = madeHere ? object.AddRectTransform() : *object.GetRectTransform();
         rect.SetAnchorMin(F::Vec2(fields, "anchorMin", rect.AnchorMin()));
         rect.SetAnchorMax(F::Vec2(fields, "anchorMax", rect.AnchorMax()));
         rect.SetPivot(F::Vec2(fields, "pivot", rect.Pivot()));
         rect.SetSizeDelta(F::Vec2(fields, "sizeDelta", rect.SizeDelta()));
-        rect.SetAnchoredPosition(F::Vec2(fields, "anchoredPosition", rect.AnchoredPosition()));
+        // Without the field an element sits on its anchors, whatever its parent's pivot: the
+        // offset the plain transform turned into when it became a rect transform was measured
+        // from the default anchors, not from the ones just set.
+        const Vector2 unset = madeHere ? Vector2{} : rect.AnchoredPosition();
+        rect.SetAnchoredPosition(F::Vec2(fields, "anchoredPosition", unset));
         return nullptr;
       });
   // "sortingOrder" (int), "sortingLayer" (name).

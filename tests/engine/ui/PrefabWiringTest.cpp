@@ -188,3 +188,42 @@ TEST(WorldTextTest, ReadsTheFloatingTextTemplatesFieldsAndDrawsWhereTheCameraSee
   Graphics::SetBackend(nullptr);
   Graphics::Reset();
 }
+
+namespace {
+
+// A field pinned to the left of its panel (pivot on its left edge) with a caption stretched over
+// it and a badge on its right end, neither giving an anchored position.
+TEST_F(PrefabWiring, ElementsWithoutAnAnchoredPositionSitOnTheirAnchorsWhateverTheParentsPivot) {
+  constexpr const char* FieldPrefab = R"({
+    "name": "Panel",
+    "components": [{"type": "RectTransform", "fields": {"sizeDelta": [1000, 200]}}],
+    "children": [
+      {"name": "Field", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+                                             "sizeDelta": [800, 100], "anchoredPosition": [40, 0]}},
+        {"type": "Image"}],
+       "children": [
+        {"name": "Caption", "components": [
+          {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, 0]}},
+          {"type": "Image"}]},
+        {"name": "Badge", "components": [
+          {"type": "RectTransform", "fields": {"anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [30, 30]}},
+          {"type": "Image"}]}]}]
+  })";
+  const auto prefab = Prefab::Parse(FieldPrefab, "field test");
+  ASSERT_NE(prefab, nullptr);
+  GameObject* panel = Instantiate(*prefab, canvasObject);
+  Canvas::ForceUpdateCanvases();
+  // The panel spans 460 … 1460 across the 1920-pixel screen, the field 500 … 1300.
+  const Rect field = canvas->ScreenRectOf(*panel->FindChild("Field")->GetRectTransform());
+  const Rect caption = canvas->ScreenRectOf(*panel->FindChild("Field/Caption")->GetRectTransform());
+  const Rect badge = canvas->ScreenRectOf(*panel->FindChild("Field/Badge")->GetRectTransform());
+  EXPECT_FLOAT_EQ(field.x, 500.0F);
+  EXPECT_FLOAT_EQ(caption.x, 520.0F);
+  EXPECT_FLOAT_EQ(caption.width, 760.0F);
+  EXPECT_FLOAT_EQ(caption.y, field.y);
+  EXPECT_FLOAT_EQ(badge.x + badge.width / 2, 1300.0F) << "centred on the field's right end";
+  EXPECT_FLOAT_EQ(badge.y + badge.height / 2, field.y) << "and on its top edge";
+}
+
+} // namespace

@@ -4,9 +4,12 @@
 #include "game/Hotfix/Core/GameModuleManager.h"
 #include "game/Hotfix/GameUi/BattleUi/View/BattleUiComponentTypes.h"
 #include "game/Hotfix/GameUi/DebugUi/DebugUiComponentTypes.h"
+#include "game/Hotfix/GameUi/DebugUi/Module/DebugModule.h"
 #include "game/Hotfix/GameUi/GameInfoUi/GameInfoUiComponentTypes.h"
+#include "game/Hotfix/GameUi/GameInfoUi/Module/GameInfoModule.h"
 #include "game/Hotfix/GameUi/GameUiRoot/ViewShowcase.h"
 #include "game/Hotfix/GameUi/LoadingUi/LoadingUiComponentTypes.h"
+#include "game/Hotfix/GameUi/LoadingUi/Module/LoadingModule.h"
 #include "game/Hotfix/GameUi/LoginUi/StartupFlow.h"
 #include "game/Hotfix/GameUi/MessageBoxUi/Module/MessageBoxModule.h"
 #include "game/Hotfix/GameUi/MessageBoxUi/View/MessageBoxView.h"
@@ -39,6 +42,30 @@ UiView* ShowcaseShare() {
   return GameModuleManager::Instance().GetOpenModule<SettingModule>()->ShowQRCodeView();
 }
 
+// The loading screen of a scene change two thirds of the way, the cover half faded, the overlay
+// counting and the debug field, as their modules open them.
+UiView* ShowcaseLoading() {
+  LoadingView* view = GameModuleManager::Instance().GetOpenModule<LoadingModule>()->ShowLoadingView();
+  if (view != nullptr) {
+    view->SetTargetPercent(0.66F);
+  }
+  return view;
+}
+UiView* ShowcaseColorLoading() {
+  ColorLoadingView* view =
+      GameModuleManager::Instance().GetOpenModule<LoadingModule>()->ShowColorLoadingView();
+  if (view != nullptr) {
+    view->CloseCustom(4.0F);
+  }
+  return view;
+}
+UiView* ShowcaseGameInfo() {
+  return GameModuleManager::Instance().GetOpenModule<GameInfoModule>()->ShowGameInfoView();
+}
+UiView* ShowcaseDebug() {
+  return GameModuleManager::Instance().GetOpenModule<DebugModule>()->ShowDebugView();
+}
+
 } // namespace
 
 void RegisterAllViewComponents() {
@@ -57,4 +84,8 @@ void RegisterAllViewComponents() {
   RegisterDebugUiComponents();
   RegisterBattleUiComponents();
   RegisterLoginUiComponents();
+  RegisterViewShowcase(ViewId::LoadingUi, ShowcaseLoading);
+  RegisterViewShowcase(ViewId::ColorLoadingUi, ShowcaseColorLoading);
+  RegisterViewShowcase(ViewId::GameInfoUi, ShowcaseGameInfo);
+  RegisterViewShowcase(ViewId::DebugUi, ShowcaseDebug);
 }

@@ -3,8 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
-#include <algorithm>
-
 void ProgressBarView0::Awake() {
   if (!fillImage) {
     fillImage = gameObject().GetComponent<Engine::Image>();
@@ -24,30 +22,18 @@ void ProgressBarView0::WriteFill(float amount) {
 }
 
 void ProgressBarView0::SetPercent(float p) {
-  mStartPercent = FillAmount();
   mTargetPercent = p;
-  mElapsed = 0.0F;
-  mMoving = true;
-  if (tweenTime <= 0.0F) {
-    mMoving = false;
-    WriteFill(p);
-  }
+  mMove.Start(FillAmount(), p, tweenTime);
 }
 
 void ProgressBarView0::SetPercentImmediate(float p) {
-  mMoving = false;
+  mMove.Stop();
   mTargetPercent = p;
   WriteFill(p);
 }
 
 void ProgressBarView0::Update() {
-  if (!mMoving) {
-    return;
-  }
-  mElapsed += Engine::Time::UnscaledDeltaTime();
-  const float t = std::clamp(mElapsed / tweenTime, 0.0F, 1.0F);
-  WriteFill(t >= 1.0F ? mTargetPercent : mStartPercent + (mTargetPercent - mStartPercent) * t);
-  if (t >= 1.0F) {
-    mMoving = false;
+  if (mMove.IsRunning()) {
+    WriteFill(mMove.Step(Engine::Time::UnscaledDeltaTime()));
   }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
+#include "game/Hotfix/Miscellaneous/Ui/LinearTween.h"
 
 #include <string>
 
@@ -16,14 +17,14 @@ public:
   void SetPercent(float p);
   // Sets the fill and the target at once.
   void SetPercentImmediate(float p);
-  void StopTween() { mMoving = false; }
+  void StopTween() { mMove.Stop(); }
   // The target of the last move.
   float GetPercent() const { return mTargetPercent; }
   float Percent() const { return mTargetPercent; }
   // Sets the fill at once and keeps the target.
   void SetPercentValue(float p) { WriteFill(p); }
   float FillAmount() const;
-  bool IsMoving() const { return mMoving; }
+  bool IsMoving() const { return mMove.IsRunning(); }
 
   std::string TypeName() const override { return "ProgressBarView0"; }
 
@@ -34,8 +35,6 @@ protected:
 private:
   void WriteFill(float amount);
 
-  float mStartPercent = 0.0F;
-  float mTargetPercent = 0.0F;
-  float mElapsed = 0.0F; // seconds of the current move
-  bool mMoving = false;
+  float mTargetPercent = 0.0F; // the target of the last move
+  LinearTween mMove;
 };

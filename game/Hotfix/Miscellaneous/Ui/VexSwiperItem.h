@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/UiEvents.h"
+#include "game/Hotfix/Miscellaneous/Ui/LinearTween.h"
 
 #include <string>
 
@@ -20,7 +21,7 @@ public:
 
   // Starts a move from where it stands to a slot.
   void MoveTo(int slot, Engine::Vector3 position, Engine::Vector3 scale);
-  bool IsMoving() const { return mMoving; }
+  bool IsMoving() const { return mMove.IsRunning(); }
 
   // Hooks for cards that show their selection; they do nothing here.
   virtual void OnSelected() {}
@@ -38,6 +39,5 @@ private:
   Engine::Vector3 mTargetPosition;
   Engine::Vector3 mStartScale{1, 1, 1};
   Engine::Vector3 mTargetScale{1, 1, 1};
-  float mElapsed = 0.0F; // seconds of the current move
-  bool mMoving = false;
+  LinearTween mMove; // the blend from start to target, 0 … 1
 };

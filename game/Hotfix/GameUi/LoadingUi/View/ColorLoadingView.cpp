@@ -2,7 +2,6 @@
 
 #include "engine/core/Time.h"
 
-#include <algorithm>
 #include <utility>
 
 void ColorLoadingView::Open(std::function<void()> onComplete) {
@@ -33,16 +32,13 @@ void ColorLoadingView::OpenRemoveView() {
 }
 
 void ColorLoadingView::Reset() {
-  mFading = false;
+  mFade.Stop();
   mOnComplete = nullptr;
   WriteColor(0.0F);
 }
 
 void ColorLoadingView::StartFade(float from, float to, std::function<void()> onComplete) {
-  mSourcePercent = from;
-  mTargetPercent = to;
-  mElapsed = 0.0F;
-  mFading = true;
+  mFade.Start(from, to, tweenTime);
   mOnComplete = std::move(onComplete);
   WriteColor(from);
 }
@@ -62,14 +58,11 @@ void ColorLoadingView::WriteColor(float percent) {
 }
 
 void ColorLoadingView::Update() {
-  if (!mFading) {
+  if (!mFade.IsRunning()) {
     return;
   }
-  mElapsed += Engine::Time::UnscaledDeltaTime();
-  const float t = tweenTime > 0.0F ? std::clamp(mElapsed / tweenTime, 0.0F, 1.0F) : 1.0F;
-  WriteColor(mSourcePercent + (mTargetPercent - mSourcePercent) * t);
-  if (mElapsed >= tweenTime) {
-    mFading = false;
+  WriteColor(mFade.Step(Engine::Time::UnscaledDeltaTime()));
+  if (!mFade.IsRunning()) {
     // Taken out first: the callback may start another fade or remove the view.
     std::function<void()> done = std::move(mOnComplete);
     mOnComplete = nullptr;

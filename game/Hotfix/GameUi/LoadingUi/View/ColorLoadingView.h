@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Image.h"
+#include "game/Hotfix/Miscellaneous/Ui/LinearTween.h"
 #include "game/Package/PackageUi/Framework/UiView.h"
 
 #include <functional>
@@ -26,7 +27,7 @@ public:
   // Stops a fade and clears the cover.
   void Reset();
 
-  bool IsFading() const { return mFading; }
+  bool IsFading() const { return mFade.IsRunning(); }
   Engine::Color CurrentColor() const;
 
   std::string TypeName() const override { return "ColorLoadingView"; }
@@ -40,9 +41,6 @@ private:
 
   Engine::Color mSourceColor{0, 0, 0, 0}; // transparent black
   Engine::Color mTargetColor{0, 0, 0, 1}; // opaque black
-  float mSourcePercent = 0.0F;
-  float mTargetPercent = 0.0F;
-  float mElapsed = 0.0F; // seconds of the current fade
-  bool mFading = false;
+  LinearTween mFade;                      // the percent, from the source's 0 to the target's 1
   std::function<void()> mOnComplete;
 };

@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "game/Hotfix/Miscellaneous/Localization/Localization.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,10 +20,7 @@ void LoadingView::OnShow() {
 }
 
 void LoadingView::SetTargetPercent(float percent) {
-  mStartPercent = mCurrentPercent;
-  mTargetPercent = percent;
-  mElapsed = 0.0F;
-  mMoving = true;
+  mMove.Start(mCurrentPercent, percent, tweeningDuration);
 }
 
 void LoadingView::SetProgressValue(float value) {
@@ -45,18 +41,12 @@ void LoadingView::WriteFill(float value) {
 }
 
 void LoadingView::Update() {
-  if (!mMoving) {
+  if (!mMove.IsRunning()) {
     return;
   }
   // Unscaled: a change of scene also runs while play is paused.
-  mElapsed += Engine::Time::UnscaledDeltaTime();
-  const float fraction = tweeningDuration > 0.0F ? std::clamp(mElapsed / tweeningDuration, 0.0F, 1.0F) : 1.0F;
-  const bool arrived = NearlyEqual(fraction, 1.0F);
-  WriteFill(arrived ? mTargetPercent : mStartPercent + (mTargetPercent - mStartPercent) * fraction);
-  if (arrived) {
-    mMoving = false;
-    if (NearlyEqual(mCurrentPercent, 1.0F)) {
-      OnLoadFinishedEvent.Invoke();
-    }
+  WriteFill(mMove.Step(Engine::Time::UnscaledDeltaTime()));
+  if (!mMove.IsRunning() && NearlyEqual(mCurrentPercent, 1.0F)) {
+    OnLoadFinishedEvent.Invoke();
   }
 }

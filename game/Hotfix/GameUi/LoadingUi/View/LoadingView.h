@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
+#include "game/Hotfix/Miscellaneous/Ui/LinearTween.h"
 #include "game/Package/PackageUi/Framework/UiView.h"
 
 #include <string>
@@ -25,8 +26,8 @@ public:
   void SetLoadingText(const std::string& text);
 
   float GetCurrentPercent() const { return mCurrentPercent; }
-  float GetTargetPercent() const { return mTargetPercent; }
-  bool IsMoving() const { return mMoving; }
+  float GetTargetPercent() const { return mMove.Target(); }
+  bool IsMoving() const { return mMove.IsRunning(); }
 
   std::string TypeName() const override { return "LoadingView"; }
 
@@ -37,8 +38,5 @@ private:
   void WriteFill(float value);
 
   float mCurrentPercent = 0.0F; // the fill shown
-  float mStartPercent = 0.0F;   // where the current move began
-  float mTargetPercent = 0.0F;  // where it goes
-  float mElapsed = 0.0F;        // seconds of the current move
-  bool mMoving = false;
+  LinearTween mMove;            // toward the target
 };

@@ -5,14 +5,12 @@
 #include "engine/core/Time.h"
 #include "game/Hotfix/GameUi/ScrollMessageUi/View/ScrollMessageView.h"
 
-#include <algorithm>
-
 void ScrollMessageItemView::Begin(ScrollMessageView& owner, ScrollMessageItemData data, float lineWidth) {
   mOwner = &owner;
   mData = std::move(data);
   mCount = 0;
   mStartX = lineWidth;
-  mRunning = false;
+  mRun.Stop();
   mMeasured = false;
   gameObject().SetActive(true);
   if (Engine::Text* text = messageText.Get()) {
@@ -42,12 +40,9 @@ void ScrollMessageItemView::StartRun() {
   if (Engine::RectTransform* rect = gameObject().GetRectTransform()) {
     rect->SetSize({width, rect->Size().y}); // the notice is as long as its text
   }
-  mEndX = -width;
   const ScrollMessageView* owner = mOwner.Get();
   const float speed = owner != nullptr && owner->scrollSpeed > 0.0F ? owner->scrollSpeed : 100.0F;
-  mRunTime = (width + mStartX) / speed;
-  mElapsed = 0.0F;
-  mRunning = true;
+  mRun.Start(mStartX, -width, (width + mStartX) / speed);
   SetX(mStartX);
 }
 
@@ -58,16 +53,13 @@ void ScrollMessageItemView::Update() {
     StartRun();
     return;
   }
-  if (!mRunning) {
+  if (!mRun.IsRunning()) {
     return;
   }
-  mElapsed += Engine::Time::UnscaledDeltaTime();
-  const float t = mRunTime > 0.0F ? std::clamp(mElapsed / mRunTime, 0.0F, 1.0F) : 1.0F;
-  if (t < 1.0F) {
-    SetX(mStartX + (mEndX - mStartX) * t);
+  SetX(mRun.Step(Engine::Time::UnscaledDeltaTime()));
+  if (mRun.IsRunning()) {
     return;
   }
-  SetX(mEndX);
   ++mCount;
   if (mCount < mData.count) {
     StartRun();
@@ -83,7 +75,7 @@ void ScrollMessageItemView::StopMessage() {
 }
 
 void ScrollMessageItemView::Finish() {
-  mRunning = false;
+  mRun.Stop();
   gameObject().SetActive(false);
   if (ScrollMessageView* owner = mOwner.Get()) {
     owner->OnMessageFinished(this);

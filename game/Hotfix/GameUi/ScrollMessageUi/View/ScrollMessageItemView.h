@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
 #include "game/Hotfix/GameUi/ScrollMessageUi/Module/ScrollMessageModuleData.h"
+#include "game/Hotfix/Miscellaneous/Ui/LinearTween.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ public:
 
   const ScrollMessageItemData& GetData() const { return mData; }
   int32_t RunsDone() const { return mCount; }
-  bool IsRunning() const { return mRunning; }
+  bool IsRunning() const { return mRun.IsRunning(); }
   float MessageWidth() const;
   float X() const;
 
@@ -39,10 +40,7 @@ private:
   Engine::Handle<ScrollMessageView> mOwner;
   ScrollMessageItemData mData;
   float mStartX = 0.0F;   // the line's width: just past its right edge
-  float mEndX = 0.0F;     // minus the message width: just past its left edge
-  float mRunTime = 0.0F;  // seconds one run takes
-  float mElapsed = 0.0F;  // seconds of the current run
+  LinearTween mRun;       // x, to minus the message width: just past the line's left edge
   int32_t mCount = 0;     // runs done
-  bool mRunning = false;  // a run is under way
   bool mMeasured = false; // the text has been laid out (the run starts after the first frame)
 };
