@@ -46,11 +46,14 @@ protected:
 
   int RunWindow(const std::string& audioDriver, double seconds) {
     const fs::path game = fs::path(TARN_BINARY_DIR) / "bin" / "game";
-    const std::string command =
-        "SDL_AUDIODRIVER=" + audioDriver + " SDL_DISKAUDIOFILE='" + (folder / "audio.raw").string() +
-        "' DISPLAY= WAYLAND_DISPLAY= xvfb-run -a -s '-screen 0 1920x1080x24' '" + game.string() +
-        "' --seconds " + std::to_string(seconds) + " --persistent '" + (folder / "persistent").string() +
-        "' >'" + (folder / "out.txt").string() + "' 2>'" + (folder / "err.txt").string() + "' </dev/null";
+    // The display's own libraries (X11, its GL drivers, D-Bus) keep a little memory to the end
+    // of the process; a sanitizer build would report it as the game's. The test is about sound.
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=" + audioDriver +
+                                " SDL_DISKAUDIOFILE='" + (folder / "audio.raw").string() +
+                                "' DISPLAY= WAYLAND_DISPLAY= xvfb-run -a -s '-screen 0 1920x1080x24' '" +
+                                game.string() + "' --seconds " + std::to_string(seconds) + " --persistent '" +
+                                (folder / "persistent").string() + "' >'" + (folder / "out.txt").string() +
+                                "' 2>'" + (folder / "err.txt").string() + "' </dev/null";
     const int status = std::system(command.c_str());
     err = ReadWhole(folder / "err.txt");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
