@@ -5,9 +5,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/prefab/Instantiate.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiEvents.h"
 #include "game/Hotfix/GameUi/GameUiRoot/InterfaceRoot.h"
 #include "game/Hotfix/GameUi/GameUiRoot/ViewRegistry.h"
 #include "game/Package/PackageUi/Framework/UiConfigManger.h"
@@ -84,7 +87,9 @@ void ViewTemplateRules::CheckTemplate(const std::string& assetPath, bool isView)
   Engine::Application::SetResourcesPath(mGenerated.empty() ? mResources : mGenerated);
   {
     Engine::Scene scene("ContentCheck");
+    // The design screen: a stretched template takes 1920 × 1080 units, as under the game's root.
     Engine::GameObject* parent = scene.CreateGameObject("Templates");
+    parent->AddRectTransform().SetSizeDelta({DesignWidth, DesignHeight});
     parent->SetActive(false);
     const auto prefab = Engine::Prefab::Parse(text.str(), assetPath);
     Engine::GameObject* copy = prefab != nullptr ? Engine::Instantiate(*prefab, parent, &scene) : nullptr;
@@ -94,8 +99,13 @@ void ViewTemplateRules::CheckTemplate(const std::string& assetPath, bool isView)
     for (const nlohmann::json* tree : trees) {
       if (const auto inlinePrefab =
               Engine::Prefab::Parse(tree->dump(), assetPath + "#" + StringField(*tree, "name"))) {
-        Engine::Instantiate(*inlinePrefab, parent, &scene);
+        if (Engine::GameObject* row = Engine::Instantiate(*inlinePrefab, parent, &scene)) {
+          CheckSizes(*row, where, row->Name());
+        }
       }
+    }
+    if (copy != nullptr) {
+      CheckSizes(*copy, where, copy->Name());
     }
     if (copy != nullptr && isView) {
       const auto* view = copy->GetComponent<UiView>();
@@ -115,6 +125,38 @@ void ViewTemplateRules::CheckTemplate(const std::string& assetPath, bool isView)
     if (line.level == Engine::LogLevel::Error && line.text.starts_with(prefix)) {
       mReport.Error(where, line.text);
     }
+  }
+}
+
+// What a finger and an eye need on a phone, in design units: every object that takes a press at
+// least MinTouchSize on each side, every text at least MinFontSize.
+void ViewTemplateRules::CheckSizes(const Engine::GameObject& object, const std::string& where,
+                                   const std::string& path) {
+  if (const Engine::RectTransform* rect = object.GetRectTransform()) {
+    const Engine::Vector3 scale = object.transform().LossyScale();
+    const float width = rect->GetRect().width * std::abs(scale.x);
+    const float height = rect->GetRect().height * std::abs(scale.y);
+    bool takesPress = false;
+    for (const Engine::Component* component : object.GetComponents<Engine::Component>()) {
+      takesPress = takesPress || dynamic_cast<const Engine::IPointerDownHandler*>(component) != nullptr ||
+                   dynamic_cast<const Engine::IPointerClickHandler*>(component) != nullptr;
+    }
+    if (takesPress && (width < MinTouchSize || height < MinTouchSize)) {
+      mReport.Error(
+          where, fmt::format(
+                     "\"{}\" takes presses on {:.0f} × {:.0f} units; a finger needs at least {:.0f} × {:.0f}",
+                     path, width, height, MinTouchSize, MinTouchSize));
+    }
+  }
+  for (const Engine::Text* text : object.GetComponents<Engine::Text>()) {
+    if (text->FontSize() < MinFontSize) {
+      mReport.Error(where, fmt::format("\"{}\" writes at {} units; phone texts need at least {}", path,
+                                       text->FontSize(), MinFontSize));
+    }
+  }
+  for (size_t i = 0; i < object.ChildCount(); ++i) {
+    const Engine::GameObject& child = *object.GetChild(i);
+    CheckSizes(child, where, path + "/" + child.Name());
   }
 }
 

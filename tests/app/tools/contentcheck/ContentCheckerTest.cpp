@@ -179,6 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"name\": \"MessageBoxUi\"", "not readable JSON"},
         BrokenContent{"ViewTemplateWithoutItsView", MessageBoxTemplate, "\"type\": \"MessageBoxView\"",
                       "\"type\": \"MessageBoxPanel\"", "no view component"},
+        BrokenContent{"TouchTargetTooSmall", MessageBoxTemplate, "\"sizeDelta\": [112, 112]",
+                      "\"sizeDelta\": [112, 64]",
+                      "\"MessageBoxUi/Content/Panel/CloseButton\" takes presses on 112 × 64"},
+        BrokenContent{"TextTooSmall", MessageBoxTemplate, "\"fontSize\": 40, \"color\": [1, 0.96",
+                      "\"fontSize\": 20, \"color\": [1, 0.96",
+                      "\"MessageBoxUi/Content/Panel/ContentText\" writes at 20"},
         BrokenContent{"TipTemplateUnknownType", "Package_p/Ui/MessageTipUi/prefab/MessageTipUi.json",
                       "\"type\": \"MessageTipItemView\"", "\"type\": \"MessageTipItem\"", "MessageTipItem"}),
     [](const ::testing::TestParamInfo<BrokenContent>& info) { return std::string(info.param.name); });

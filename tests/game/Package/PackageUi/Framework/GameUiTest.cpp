@@ -299,10 +299,19 @@ TEST_F(GameUiTest, AModuleKeepsItsViewUntilItRemovesIt) {
   bagSlot.Remove();
   EXPECT_EQ(bagSlot.Get(), nullptr);
   EXPECT_EQ(bag->removes, 1);
-  // A view of another class than expected is not kept.
-  ModuleViewSlot<PlainView> wrong(ViewId::StoreUi);
-  EXPECT_EQ(wrong.Show(&fresh), nullptr);
-  EXPECT_FALSE(fresh);
+  // A view of another class than expected is not kept, and not left open without a module.
+  {
+    Engine::Log::Capture capture;
+    ModuleViewSlot<PlainView> wrong(ViewId::StoreUi);
+    EXPECT_EQ(wrong.Show(&fresh), nullptr);
+    EXPECT_FALSE(fresh);
+    EXPECT_FALSE(manager->HasView(ViewId::StoreUi));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "is not the class its module expects"));
+    ModuleViewSlot<CountingView> unknown(static_cast<ViewId>(4321));
+    EXPECT_EQ(unknown.Show(&fresh), nullptr);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "view 4321 has no row in the view table"));
+  }
+  scene->DestroyPending();
   // A view closed by someone else reads as gone once its object is destroyed.
   ModuleViewSlot<CountingView> storeSlot(ViewId::StoreUi);
   CountingView* store = storeSlot.Show();
