@@ -41,7 +41,11 @@ protected:
 
 TEST_F(ScrollMessages, TheLineIsUnderTheRootMeasuredAndHidesItsBackgroundUntilANoticeRuns) {
   EXPECT_EQ(line->gameObject().Parent(), &gameUi->gameObject());
-  EXPECT_FLOAT_EQ(line->Width(), 1920.0F);
+  // Measured on its first frame: the drawn width of the line, not the 1920 it assumes before.
+  const std::optional<Engine::Rect> drawn = Engine::UiSystem::ScreenRectOf(line->gameObject());
+  ASSERT_TRUE(drawn.has_value());
+  EXPECT_FLOAT_EQ(line->Width(), drawn->width);
+  EXPECT_LT(line->Width(), 1920.0F);
   EXPECT_FALSE(BackgroundShown());
   EXPECT_FALSE(line->IsShowing());
 }
@@ -58,13 +62,14 @@ TEST_F(ScrollMessages, ANoticeCrossesItsCountOfTimesBeforeTheNextStarts) {
     Frames(2); // the text is laid out, the run starts at the right edge
     ASSERT_EQ(Running(), first);
     ScrollMessageItemView* item = line->RunningMessages().front();
-    EXPECT_NEAR(item->X(), 1920.0F, 20.0F) << "starts just past the right edge";
+    const float lineWidth = line->Width();
+    EXPECT_NEAR(item->X(), lineWidth, 20.0F) << "starts just past the right edge";
     EXPECT_TRUE(BackgroundShown());
     const float width = item->MessageWidth();
     ASSERT_GT(width, 24.0F);
-    const double crossing = (width + 1920.0) / 1000.0;
+    const double crossing = (width + lineWidth) / 1000.0;
     Frames(static_cast<int>(crossing * 60 / 2));
-    EXPECT_NEAR(item->X(), (1920.0F - width) / 2, 30.0F) << "half way across";
+    EXPECT_NEAR(item->X(), (lineWidth - width) / 2, 30.0F) << "half way across";
     const double waited = SecondsUntilRunning("下一条", 10.0) + 2.0 / 60.0 + crossing / 2;
     EXPECT_NEAR(waited, c.crossings * crossing, 0.1) << "count " << c.count;
     // The second notice ends too, and the line goes quiet.
