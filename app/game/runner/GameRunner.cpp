@@ -326,11 +326,12 @@ int GameRunner::RunWindow() {
   return exitCode;
 }
 
-int GameRunner::RunScreenshot() {
+int GameRunner::RunOffscreen(const std::filesystem::path& output,
+                             const std::function<int(Engine::MainLoop&, Engine::OffscreenTarget&)>& play) {
   Engine::Application::SetPlatform(Engine::RuntimePlatform::Headless);
   Engine::OffscreenTarget target(Engine::Window::DesignWidth, Engine::Window::DesignHeight);
   if (target.Backend() == nullptr) {
-    std::fprintf(stderr, "game: no offscreen renderer for %s\n", mOptions.screenshot.string().c_str());
+    std::fprintf(stderr, "game: no offscreen renderer for %s\n", output.string().c_str());
     return 1;
   }
   Engine::Graphics::SetBackend(target.Backend());
@@ -341,35 +342,28 @@ int GameRunner::RunScreenshot() {
     Engine::Graphics::AttachToLoop(loop);
     Engine::UiSystem::AttachToLoop(loop); // interface canvases and floating texts, over the world
     BuildStartScene(loop);
-    loop.RunFor(mOptions.seconds.value_or(DefaultScreenshotSeconds));
-    FinishAutoplay();
-    exitCode = Report("Screenshot run");
-    mAutoPlayer.reset();
+    exitCode = play(loop, target);
   }
   Engine::Graphics::SetBackend(nullptr);
-  if (!target.SavePng(mOptions.screenshot)) {
-    return 1; // logged with the path and the reason
-  }
-  Engine::Log::InfoF("Screenshot written to {}", mOptions.screenshot.string());
   return exitCode;
 }
 
+int GameRunner::RunScreenshot() {
+  return RunOffscreen(mOptions.screenshot, [this](Engine::MainLoop& loop, Engine::OffscreenTarget& target) {
+    loop.RunFor(mOptions.seconds.value_or(DefaultScreenshotSeconds));
+    FinishAutoplay();
+    const int exitCode = Report("Screenshot run");
+    mAutoPlayer.reset();
+    if (!target.SavePng(mOptions.screenshot)) {
+      return 1; // logged with the path and the reason
+    }
+    Engine::Log::InfoF("Screenshot written to {}", mOptions.screenshot.string());
+    return exitCode;
+  });
+}
+
 int GameRunner::RunGallery() {
-  Engine::Application::SetPlatform(Engine::RuntimePlatform::Headless);
-  Engine::OffscreenTarget target(Engine::Window::DesignWidth, Engine::Window::DesignHeight);
-  if (target.Backend() == nullptr) {
-    std::fprintf(stderr, "game: no offscreen renderer for %s\n", mOptions.gallery.string().c_str());
-    return 1;
-  }
-  Engine::Graphics::SetBackend(target.Backend());
-  int exitCode = 0;
-  bool saved = false;
-  {
-    Engine::MainLoop loop(Engine::MainLoop::Clock::Virtual);
-    Engine::Input::AttachToLoop(loop);
-    Engine::Graphics::AttachToLoop(loop);
-    Engine::UiSystem::AttachToLoop(loop);
-    BuildStartScene(loop);
+  return RunOffscreen(mOptions.gallery, [this](Engine::MainLoop& loop, Engine::OffscreenTarget& target) {
     UiGallery gallery(target);
     gallery.Attach(loop, [this] { return mEnteredGame; });
     loop.AddHook(Engine::Phase::LateUpdate, [&gallery] {
@@ -379,18 +373,17 @@ int GameRunner::RunGallery() {
     });
     // Start-up takes a few seconds of game time; then each view its settling frames.
     loop.RunFor(DefaultScreenshotSeconds * 10.0 + gallery.FrameBudget() * loop.FixedStep());
-    exitCode = Report("Gallery run");
+    const int exitCode = Report("Gallery run");
     for (const std::string& name : gallery.Failed()) {
       std::fprintf(stderr, "game: %s has a template but did not open (see the log)\n", name.c_str());
     }
     std::printf("Gallery: %zu views drawn\n", gallery.Drawn().size());
-    saved = gallery.IsDone() && gallery.Save(mOptions.gallery);
     if (!gallery.IsDone()) {
       std::fprintf(stderr, "game: the gallery did not finish in its time\n");
+      return 1;
     }
-  }
-  Engine::Graphics::SetBackend(nullptr);
-  return saved ? exitCode : 1;
+    return gallery.Save(mOptions.gallery) ? exitCode : 1;
+  });
 }
 
 int GameRunner::Report(const char* runName) const {

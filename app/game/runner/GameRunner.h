@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class GameDocumentLoader;
@@ -16,6 +17,7 @@ class GameMain;
 namespace Engine {
 class FolderLock;
 class MainLoop;
+class OffscreenTarget;
 } // namespace Engine
 
 // Runs the game from the command line: prepares the folders, builds the start
@@ -57,6 +59,10 @@ private:
   void GoToRequestedScene();
   int RunHeadless();
   int RunWindow();
+  // Offscreen at the design size on the virtual clock, the start scene built: `play` runs the loop
+  // and writes its picture to `output`; returns its exit code.
+  int RunOffscreen(const std::filesystem::path& output,
+                   const std::function<int(Engine::MainLoop&, Engine::OffscreenTarget&)>& play);
   int RunScreenshot();
   // --gallery: every view with a template, drawn into one sheet (UiGallery).
   int RunGallery();

@@ -28,8 +28,9 @@ namespace ContentCheck {
 
 const std::vector<ViewId>& ViewTemplateRules::RequiredViews() {
   static const std::vector<ViewId> views{
-      ViewId::MessageBoxUi, ViewId::LoadingUi, ViewId::ColorLoadingUi, ViewId::GameInfoUi,
-      ViewId::DebugUi,      ViewId::BattleUi,  ViewId::ReviveUi,
+      ViewId::MessageBoxUi, ViewId::AgreementUi, ViewId::LogoUi,         ViewId::LoginUi,    ViewId::NoticeUi,
+      ViewId::AgeNoticeUi,  ViewId::LoadingUi,   ViewId::ColorLoadingUi, ViewId::GameInfoUi, ViewId::DebugUi,
+      ViewId::BattleUi,     ViewId::ReviveUi,    ViewId::SettingUi,      ViewId::QRCodeUi,
   };
   return views;
 }
