@@ -26,4 +26,8 @@ void LifeBarItemView::SetLifePercent(float percent) {
   if (Engine::Image* image = bloodBarImage.Get()) {
     image->SetFillAmount(percent);
   }
+  // Only the lost part is drawn behind: a fighter at full life costs one picture.
+  if (Engine::Image* image = lostImage.Get()) {
+    image->SetFillAmount(1.0F - percent);
+  }
 }

@@ -9,7 +9,8 @@
 // A fighter's life bar: filled to Life ÷ MaxLife.
 class LifeBarItemView : public StatusBarItemView {
 public:
-  Engine::Handle<Engine::Image> bloodBarImage; // a filled image
+  Engine::Handle<Engine::Image> bloodBarImage; // a filled image: the life left
+  Engine::Handle<Engine::Image> lostImage;     // filled from the other end: the life lost (optional)
 
   void SetTargetActor(Actor* actor) override;
   // Reads the fighter's Life and MaxLife again (every late frame: a change shows at once).

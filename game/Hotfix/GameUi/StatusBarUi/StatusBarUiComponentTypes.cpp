@@ -29,6 +29,7 @@ void RegisterStatusBarUiComponents() {
       [](LifeBarItemView& bar, const nlohmann::json& fields, Engine::PrefabContext& context) {
         bar.offset = Engine::PrefabFields::Vec2(fields, "offset", bar.offset);
         BindStatusBarField(context, fields, "bloodBarImage", bar.bloodBarImage);
+        BindStatusBarField(context, fields, "lostImage", bar.lostImage);
       });
   Engine::PrefabRegistry::RegisterType<NameBarItemView>(
       "NameBarItemView",

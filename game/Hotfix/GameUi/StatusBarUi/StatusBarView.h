@@ -55,6 +55,6 @@ private:
   bool mSubscribed = false;
 };
 
-// "StatusBarView" (lifeBarPrefab, nameBarPrefab), "LifeBarItemView" (bloodBarImage, offset),
+// "StatusBarView" (lifeBarPrefab, nameBarPrefab), "LifeBarItemView" (bloodBarImage, lostImage, offset),
 // "NameBarItemView" (nameText, offset).
 void RegisterStatusBarUiComponents();
