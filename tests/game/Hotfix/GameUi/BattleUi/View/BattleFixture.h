@@ -35,9 +35,13 @@ public:
   void HoldStick(float x, float y) {
     const Engine::Vector2 from = CenterOf(Control("Stick"));
     Press(from);
-    MoveTo({from.x + x * StickRadiusPixels, from.y - y * StickRadiusPixels});
+    MoveTo({from.x + x * StickRadius(), from.y - y * StickRadius()});
   }
-  static constexpr float StickRadiusPixels = 150.0F; // the base ring's radius at 1920 × 1080
+  // The base ring's drawn radius in pixels.
+  float StickRadius() {
+    const auto base = Engine::UiSystem::ScreenRectOf(*Control("Stick/Base"));
+    return base ? base->width * 0.5F : 0.0F;
+  }
 };
 
 } // namespace battle_test

@@ -46,7 +46,7 @@ public:
       const float dx = static_cast<float>(to.x - HeroCell().x);
       const float dy = static_cast<float>(to.y - HeroCell().y);
       const float length = std::sqrt(dx * dx + dy * dy);
-      MoveTo({centre.x + dx / length * 135.0F, centre.y - dy / length * 135.0F});
+      MoveTo({centre.x + dx / length * StickRadius() * 0.9F, centre.y - dy / length * StickRadius() * 0.9F});
       Run(0.25);
     }
     Release();
