@@ -50,7 +50,8 @@ OrderedJson ToOrderedJson(const GameEntity& entity) {
   const GamePlayEntity& play = entity.gamePlayEntity;
   OrderedJson json = OrderedJson::object();
   json["gamePlayEntity"] = {{"sceneId", play.sceneId}, {"life", play.life}, {"magic", play.magic}};
-  json["playerEntity"] = {{"level", entity.playerEntity.level}};
+  json["playerEntity"] = {{"level", entity.playerEntity.level},
+                          {"taskAwardLevel", entity.playerEntity.taskAwardLevel}};
   json["bagEntity"] = {{"itemEntityList", std::move(items)}};
   json["skillEntity"] = {{"skillItemEntityList", std::move(skills)}};
   json["upgradeEntity"] = {{"upgradeLevel", entity.upgradeEntity.upgradeLevel}};
@@ -183,6 +184,8 @@ GameEntity ReadEntity(const Json& json) {
   }
   if (const Json* player = ReadObject(json, "playerEntity", "")) {
     ReadInteger(*player, "level", "playerEntity", entity.playerEntity.level);
+    // Saved games from before the main-task awards have none taken.
+    ReadInteger(*player, "taskAwardLevel", "playerEntity", entity.playerEntity.taskAwardLevel);
   }
   if (const Json* bag = ReadObject(json, "bagEntity", "")) {
     ReadList(*bag, "itemEntityList", "bagEntity", [&](const Json& element, const std::string& path) {

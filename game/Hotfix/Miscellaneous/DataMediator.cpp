@@ -5,6 +5,7 @@
 #include "game/Hotfix/GameDocument/Table/PlayerTable.h"
 #include "game/Hotfix/GameUi/BagUi/Module/BagModule.h"
 #include "game/Hotfix/GameUi/PlayerUi/Module/PlayerModule.h"
+#include "game/Hotfix/GameUi/RedPointUi/Module/RedPointModule.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
 #include "game/Package/AssetManager/Tarn.h"
 
@@ -124,6 +125,22 @@ void DataMediator::ShowOtherItemTip(int32_t id, int64_t count) {
 
 int32_t DataMediator::GetPlayerLevel() {
   return GameModuleManager::Instance().GetOpenModule<PlayerModule>()->playerModuleData.playerLevel;
+}
+
+void DataMediator::SetRedPoint(std::string_view id, int32_t count, std::string_view parameter) {
+  GameModuleManager::Instance().GetOpenModule<RedPointModule>()->redPointModuleData.SetRedPoint(id, count, parameter);
+}
+
+void DataMediator::SetOnceRedPoint(std::string_view id, int32_t count, std::string_view parameter) {
+  GameModuleManager::Instance().GetOpenModule<RedPointModule>()->redPointModuleData.SetOnceRedPoint(id, count,
+                                                                                                   parameter);
+}
+
+void DataMediator::UpdateRedPoints() {
+  // Only while the red points are in use: counting them needs no module of its own.
+  if (RedPointModule* module = GameModuleManager::Instance().GetModule<RedPointModule>()) {
+    module->UpdateGameRedPoints();
+  }
 }
 
 bool DataMediator::IsMaxLevel(int32_t playerLevel) {

@@ -62,6 +62,13 @@ public:
   // The Player table has no row for the level after this one.
   static bool IsMaxLevel(int32_t playerLevel);
 
+  // The red-point counters (opened on first need).
+  static void SetRedPoint(std::string_view id, int32_t count, std::string_view parameter);
+  static void SetOnceRedPoint(std::string_view id, int32_t count, std::string_view parameter);
+  // Counts the game's own red points again after a change the bag does not announce (a level
+  // bought, an award taken); nothing while the red points are not in use.
+  static void UpdateRedPoints();
+
   static void PlaySound(std::string_view soundId);
 
   // Steps of the return to login that belong to the rooms of the world and the login

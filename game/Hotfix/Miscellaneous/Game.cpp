@@ -4,6 +4,7 @@
 #include "game/Hotfix/GameDocument/Table/ItemTable.h"
 #include "game/Hotfix/Miscellaneous/GameDefine.h"
 #include "game/Hotfix/Miscellaneous/Localization/Localization.h"
+#include "game/Package/AssetManager/Tarn.h"
 
 Game::Presenters& Game::GetPresenters() {
   static Presenters presenters;
@@ -101,4 +102,21 @@ void Game::PlaySound(std::string_view soundId) {
   if (GetPresenters().playSound) {
     GetPresenters().playSound(soundId);
   }
+}
+
+std::shared_ptr<Engine::Texture> Game::GetItemTexture(int32_t id) {
+  const std::shared_ptr<const ItemTableEntry> row = ItemTable::instance().GetEntry(id);
+  return row ? GetTexture(row->iconPathFileName) : nullptr;
+}
+
+std::shared_ptr<Engine::Texture> Game::GetItemTextureDirectly(int32_t id) {
+  return GetTexture(Format(std::string(ItemIconDirectPath), id));
+}
+
+std::shared_ptr<Engine::Texture> Game::GetTexture(std::string_view pathFileName) {
+  if (pathFileName.empty()) {
+    return nullptr;
+  }
+  const std::shared_ptr<TarnAssetNode> node = Tarn::Instance().LoadSprite(pathFileName);
+  return node && node->sprite.IsValid() ? node->sprite.texture : nullptr;
 }

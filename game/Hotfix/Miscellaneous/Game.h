@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,14 @@
 // interface rooms; they plug in through Presenters once, at start-up. A text shown while
 // its presenter is missing goes to the log instead, so nothing the player should read is
 // lost silently.
+namespace Engine {
+class GameObject;
+class Texture;
+} // namespace Engine
+class BagItemView0;
+class CommonItemView0;
+class ItemData;
+
 class Game {
 public:
   Game() = delete;
@@ -55,6 +64,27 @@ public:
   static void ShowAwardList(const std::vector<TypeItemData>& typeItemDataList);
 
   static void PlaySound(std::string_view soundId);
+
+  // Path of the item icons that need no table row ({0}: the decimal item id).
+  static constexpr std::string_view ItemIconDirectPath = "GameUi/dependency/ItemIcon/png/{0}";
+  // Templates of the item cell and of the common item display.
+  static constexpr std::string_view BagItemPrefabPath = "GameUi/dependency/PrefabComponent/prefab/BagItem0";
+  static constexpr std::string_view CommonItemPrefabPath = "GameUi/dependency/PrefabComponent/prefab/CommonItem0_0";
+
+  // The icon at the Item row's IconPathFileName; null without a row or a loadable picture.
+  static std::shared_ptr<Engine::Texture> GetItemTexture(int32_t id);
+  // The icon at ItemIconDirectPath, without a table lookup.
+  static std::shared_ptr<Engine::Texture> GetItemTextureDirectly(int32_t id);
+  // Any picture by asset path; null for an empty path or one that cannot be loaded.
+  static std::shared_ptr<Engine::Texture> GetTexture(std::string_view pathFileName);
+
+  // A copy of the item cell template under the parent; null without a parent or template.
+  // (Defined with the item displays, game/Hotfix/GameUi/CommonView.)
+  static BagItemView0* AddBagItem(Engine::GameObject* parent);
+  // The same, showing the record (set, initialised and updated); null for a null record.
+  static BagItemView0* AddBagItem(Engine::GameObject* parent, const std::shared_ptr<ItemData>& itemData);
+  // A copy of the common item display template under the parent.
+  static CommonItemView0* AddCommonItemPrefab(Engine::GameObject* parent);
 
   // A format of the tables ("{0}" and "{1}" for the arguments); a format the arguments do not
   // fit is logged and gives the format text itself.

@@ -23,14 +23,16 @@ void PlayerModule::OnClose() {
 void PlayerModule::OnTypeItemChanged(int32_t type, int32_t id, int64_t count) {
   (void)type;
   (void)count;
-  // The experience this rule removes announces itself again; that nested call is ignored and
-  // this loop goes on, so one gain worth several levels raises them all and tells the game
-  // once, with the final level.
-  if (id != GameDefine::expId || mLevelingUp) {
+  if (id != GameDefine::expId) {
     return;
   }
-  mLevelingUp = true;
+  // Each level's experience leaves the bag through an announcement that comes back here, so
+  // the rest of a gain is consumed by that nested run before this loop goes on: a gain worth
+  // three levels raises three levels and leaves the remainder, whatever MaxUpgradeLevelCount
+  // allows one run. Only the outermost run tells the game, once, with the final level: three
+  // sounds and effects at one instant would be one noise.
   const int32_t levelAtEntry = playerModuleData.playerLevel;
+  ++mLevelUpDepth;
   const PlayerTable& table = PlayerTable::instance();
   for (int32_t pass = 0; pass < PlayerModuleData::MaxUpgradeLevelCount; ++pass) {
     int32_t& level = playerModuleData.playerLevel;
@@ -47,9 +49,9 @@ void PlayerModule::OnTypeItemChanged(int32_t type, int32_t id, int64_t count) {
     ++level;
     DataMediator::UpdateRemoveItem(GameDefine::expId, row->nextLevelExp);
   }
-  mLevelingUp = false;
+  --mLevelUpDepth;
 
-  if (playerModuleData.playerLevel > levelAtEntry) {
+  if (mLevelUpDepth == 0 && playerModuleData.playerLevel > levelAtEntry) {
     GamePlayBridge::UpdateHeroLevel();
     GameEvent::TriggerLevelUpEvent(playerModuleData.playerLevel);
     GamePlayBridge::PlayHeroEffect("MagicBuffBlue");

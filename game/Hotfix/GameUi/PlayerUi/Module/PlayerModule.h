@@ -29,5 +29,5 @@ public:
   PlayerModuleData playerModuleData;
 
 private:
-  bool mLevelingUp = false; // the level-up rule is running (its own experience removals come back here)
+  int32_t mLevelUpDepth = 0; // level-up runs under way (each experience removal nests one more)
 };

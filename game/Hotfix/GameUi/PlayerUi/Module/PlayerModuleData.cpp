@@ -14,8 +14,11 @@ void PlayerModuleData::Initialize() {
 void PlayerModuleData::SaveData() {
   // PlayerEntity.level: the player level.
   GameData::Instance().GetEntity().playerEntity.level = playerLevel;
+  // PlayerEntity.taskAwardLevel: the main task's awards taken so far (MissionModule).
+  GameData::Instance().GetEntity().playerEntity.taskAwardLevel = taskAwardLevel;
 }
 
 void PlayerModuleData::LoadData() {
   playerLevel = std::max(GameData::Instance().GetEntity().playerEntity.level, FirstLevel);
+  taskAwardLevel = std::max(GameData::Instance().GetEntity().playerEntity.taskAwardLevel, 0);
 }

@@ -19,8 +19,9 @@ public:
   void LoadData() override;
 
   int32_t playerLevel = FirstLevel; // the current level; saved
+  int32_t taskAwardLevel = 0;       // the highest level whose main-task award was taken; saved
 
   static inline int32_t PlayerNameLengthLimit = 8; // "PlayerNameLengthLimit"; held, no rule applies it yet
   static inline int32_t PlayerMaxLevel = 100;      // "PlayerMaxLevel"; held, the Player table sets the top
-  static inline int32_t MaxUpgradeLevelCount = 10; // "MaxUpgradeLevelCount": most levels one gain may add
+  static inline int32_t MaxUpgradeLevelCount = 10; // "MaxUpgradeLevelCount": most levels one run of the rule adds before it nests
 };

@@ -2,6 +2,7 @@
 
 #include "game/Hotfix/Core/GameModuleManager.h"
 #include "game/Hotfix/GamePlay/Bridge/GamePlayBridge.h"
+#include "game/Hotfix/GameUi/SkillUi/View/SkillView.h"
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
 #include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
@@ -43,7 +44,25 @@ int32_t SkillModule::UpgradeSkill(int32_t id) {
   ++item->level;
   item->UpdateData();
   GamePlayBridge::UpdateSkillLevel(item->id, item->level);
+  DataMediator::UpdateRedPoints();
+  RefreshView();
   return 0;
+}
+
+SkillView* SkillModule::ShowSkillView() {
+  bool fresh = false;
+  SkillView* view = skillView.Show(&fresh);
+  if (view != nullptr && fresh) {
+    view->Initialize();
+    view->UpdateView();
+  }
+  return view;
+}
+
+void SkillModule::RefreshView() {
+  if (SkillView* view = skillView.Get()) {
+    view->UpdateView();
+  }
 }
 
 void SkillModule::SendSetSkillUsingStateRequest(int32_t id, bool isUsing) {
@@ -52,5 +71,14 @@ void SkillModule::SendSetSkillUsingStateRequest(int32_t id, bool isUsing) {
     return;
   }
   item->isUsing = isUsing;
+  RefreshView();
   GameEvent::TriggerSkillUsingStateChangedEvent(id, isUsing);
+}
+
+void SkillModule::RemoveSkillView() {
+  skillView.Remove();
+}
+
+SkillView* SkillModule::GetSkillView() const {
+  return skillView.Get();
 }

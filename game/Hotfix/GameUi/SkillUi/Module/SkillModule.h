@@ -2,8 +2,11 @@
 
 #include "game/Hotfix/Core/GameModule.h"
 #include "game/Hotfix/GameUi/SkillUi/Module/SkillModuleData.h"
+#include "game/Package/PackageUi/Framework/ModuleViewSlot.h"
 
 #include <cstdint>
+
+class SkillView;
 
 // Skill learning: which skills are opened by the player's level, raising them for items,
 // and whether each is in use on the battle screen.
@@ -16,9 +19,11 @@ public:
   void OnOpen() override;
   void OnClose() override;
 
-  // The skill screen comes with the view manager; until then these do nothing.
-  void ShowSkillView() {}
-  void RemoveSkillView() {}
+  // The skill screen (SkillUi): the open one, or a new one initialised and updated; null when
+  // it cannot be shown.
+  SkillView* ShowSkillView();
+  void RemoveSkillView();
+  SkillView* GetSkillView() const;
 
   // Raises the skill one level, paying its row's NextLevelCost. 0 when it was raised; else
   // the error code shown: -10100 not opened, -4 at the top level, -1000000 - n when item n
@@ -28,4 +33,8 @@ public:
   void SendSetSkillUsingStateRequest(int32_t id, bool isUsing);
 
   SkillModuleData skillModuleData;
+  ModuleViewSlot<SkillView> skillView{ViewId::SkillUi};
+
+private:
+  void RefreshView();
 };

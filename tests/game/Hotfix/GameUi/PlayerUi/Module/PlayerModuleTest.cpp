@@ -69,18 +69,23 @@ TEST_F(PlayerModuleTest, ExperienceTurnsIntoLevelsAndTheGameIsToldOnceWithTheNew
   EXPECT_FALSE(DataMediator::IsMaxLevel(4));
 }
 
-TEST_F(PlayerModuleTest, OneGainAddsAtMostTheConfiguredNumberOfLevels) {
+TEST_F(PlayerModuleTest, EachLevelsExperienceLeavesThroughANestedRunSoTheWholeGainIsConsumed) {
+  // One pass per run: the first run raises one level, and the removal of that level's
+  // experience runs the rule again on the rest, level by level.
   LoadTable(SpecialParameterTable::instance(), "SpecialParameter",
-            {R"(["", "Content"])", R"(["MaxUpgradeLevelCount", "2"])"});
+            {R"(["", "Content"])", R"(["MaxUpgradeLevelCount", "1"])"});
   Module<PlayerModule>();
   GainExp(350);
-  EXPECT_EQ(Player().playerLevel, 3);
-  EXPECT_EQ(DataMediator::GetNormalItemCount(GameDefine::expId), 150);
-  // The next change of experience goes on from there.
-  GainExp(0);
   EXPECT_EQ(Player().playerLevel, 4);
   EXPECT_EQ(DataMediator::GetNormalItemCount(GameDefine::expId), 50);
-  EXPECT_EQ(levelUps, (std::vector<int32_t>{3, 4}));
+  EXPECT_EQ(levelUps, (std::vector<int32_t>{4})) << "one notice, with the final level";
+  EXPECT_EQ(sounds, (std::vector<std::string>{"Harp"}));
+  EXPECT_EQ(hero.effects, (std::vector<std::string>{"MagicBuffBlue"}));
+  // Up to the top, whatever is left stays as experience.
+  GainExp(1000);
+  EXPECT_EQ(Player().playerLevel, 5);
+  EXPECT_EQ(DataMediator::GetNormalItemCount(GameDefine::expId), 950);
+  EXPECT_EQ(levelUps, (std::vector<int32_t>{4, 5}));
 }
 
 TEST_F(PlayerModuleTest, WithoutALevelLimitNoLevelIsGained) {
