@@ -128,12 +128,13 @@ int32_t DataMediator::GetPlayerLevel() {
 }
 
 void DataMediator::SetRedPoint(std::string_view id, int32_t count, std::string_view parameter) {
-  GameModuleManager::Instance().GetOpenModule<RedPointModule>()->redPointModuleData.SetRedPoint(id, count, parameter);
+  GameModuleManager::Instance().GetOpenModule<RedPointModule>()->redPointModuleData.SetRedPoint(id, count,
+                                                                                                parameter);
 }
 
 void DataMediator::SetOnceRedPoint(std::string_view id, int32_t count, std::string_view parameter) {
-  GameModuleManager::Instance().GetOpenModule<RedPointModule>()->redPointModuleData.SetOnceRedPoint(id, count,
-                                                                                                   parameter);
+  GameModuleManager::Instance().GetOpenModule<RedPointModule>()->redPointModuleData.SetOnceRedPoint(
+      id, count, parameter);
 }
 
 void DataMediator::UpdateRedPoints() {

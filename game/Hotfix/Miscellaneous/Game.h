@@ -69,7 +69,8 @@ public:
   static constexpr std::string_view ItemIconDirectPath = "GameUi/dependency/ItemIcon/png/{0}";
   // Templates of the item cell and of the common item display.
   static constexpr std::string_view BagItemPrefabPath = "GameUi/dependency/PrefabComponent/prefab/BagItem0";
-  static constexpr std::string_view CommonItemPrefabPath = "GameUi/dependency/PrefabComponent/prefab/CommonItem0_0";
+  static constexpr std::string_view CommonItemPrefabPath =
+      "GameUi/dependency/PrefabComponent/prefab/CommonItem0_0";
 
   // The icon at the Item row's IconPathFileName; null without a row or a loadable picture.
   static std::shared_ptr<Engine::Texture> GetItemTexture(int32_t id);

@@ -153,6 +153,8 @@ Catalog ReadCatalog(const std::filesystem::path& folder) {
     ToInt(Cell(row, 2), icon.itemType);
     ToInt(Cell(row, 4), icon.quality);
     catalog.textures[Cell(row, 9)] = icon;
+    // The same icon where the cost displays find it by item id alone.
+    catalog.textures["GameUi/dependency/ItemIcon/png/" + row[0]] = icon;
   }
   // Skill: 0 Id, 1 Name, 23 BaseSkill, 26 IconPathFileName (a texture path); levels share one icon.
   for (const auto& row : ReadDocument(folder / "Skill.txt")) {

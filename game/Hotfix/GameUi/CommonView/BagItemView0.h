@@ -24,10 +24,10 @@ public:
   enum class TriggerType : int32_t { None = 0, Click = 1, LongPress = 2 };
   enum class TipType : int32_t { ShowTip = 100, TriggerEvent = 200 };
 
-  Engine::Handle<Engine::RawImage> iconRawImage;              // the item's icon, at the picture's own size
-  Engine::Handle<Engine::GameObject> countObject;             // the count part, hidden when showCount is false
-  Engine::Handle<Engine::Text> countText;                     // the compact count
-  Engine::Handle<Engine::GameObject> selectedObject;          // shown while the record is selected
+  Engine::Handle<Engine::RawImage> iconRawImage;     // the item's icon, at the picture's own size
+  Engine::Handle<Engine::GameObject> countObject;    // the count part, hidden when showCount is false
+  Engine::Handle<Engine::Text> countText;            // the compact count
+  Engine::Handle<Engine::GameObject> selectedObject; // shown while the record is selected
   std::vector<Engine::Handle<Engine::GameObject>> qualityArray; // quality markers, by quality
   bool showCount = true;
   TriggerType triggerType = TriggerType::None;

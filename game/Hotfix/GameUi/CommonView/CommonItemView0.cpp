@@ -13,12 +13,8 @@ void CommonItemView0::SetData1(const TypeItemData& typeItemData) {
   case ItemTable::Normal:
   case ItemTable::Equipment:
   case ItemTable::GiftBag:
-  case ItemTable::OptionalGiftBag:
-    mItemData = std::make_shared<ItemData>(typeItemData);
-    break;
-  default:
-    mItemData.reset();
-    break;
+  case ItemTable::OptionalGiftBag: mItemData = std::make_shared<ItemData>(typeItemData); break;
+  default: mItemData.reset(); break;
   }
 }
 

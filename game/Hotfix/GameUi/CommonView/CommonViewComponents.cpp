@@ -1,33 +1,34 @@
 #include "game/Hotfix/GameUi/CommonView/CommonViewComponents.h"
 
-#include "engine/prefab/PrefabFields.h"
-#include "engine/prefab/PrefabRegistry.h"
 #include "game/Hotfix/GameUi/CommonView/BagItemView0.h"
 #include "game/Hotfix/GameUi/CommonView/CommonItemView0.h"
 #include "game/Hotfix/GameUi/CommonView/CostItemView0.h"
 #include "game/Hotfix/GameUi/CommonView/ItemBarView0.h"
-#include "game/Hotfix/GameUi/CommonView/ViewFieldBinder.h"
-
-#include <nlohmann/json.hpp>
+#include "game/Hotfix/GameUi/CommonView/ItemRowLayout.h"
+#include "game/Hotfix/GameUi/CommonView/LocalizedText.h"
+#include "game/Hotfix/Miscellaneous/Ui/WidgetFields.h"
 
 namespace {
 
-void ReadBagItemView0(BagItemView0& view, const nlohmann::json& fields, Engine::PrefabContext& context) {
-  ViewFieldBinder bind(fields, context);
-  bind.Component(view.iconRawImage, "iconRawImage");
-  bind.Object(view.countObject, "countObject");
-  bind.Component(view.countText, "countText");
-  bind.Object(view.selectedObject, "selectedObject");
-  bind.Objects(view.qualityArray, "qualityArray");
-  view.showCount = Engine::PrefabFields::Bool(fields, "showCount", view.showCount);
-  view.triggerType = static_cast<BagItemView0::TriggerType>(
-      Engine::PrefabFields::Int(fields, "triggerType", static_cast<int>(view.triggerType)));
-  view.tipType = static_cast<BagItemView0::TipType>(
-      Engine::PrefabFields::Int(fields, "tipType", static_cast<int>(view.tipType)));
+using Engine::PrefabContext;
+using Engine::PrefabFields::Bool;
+using Engine::PrefabFields::Int;
+using nlohmann::json;
+
+void ReadBagItemView0(BagItemView0& view, const json& fields, PrefabContext& context) {
+  WidgetFields::BindComponent(view.iconRawImage, fields, "iconRawImage", context);
+  WidgetFields::BindObject(view.countObject, fields, "countObject", context);
+  WidgetFields::BindComponent(view.countText, fields, "countText", context);
+  WidgetFields::BindObject(view.selectedObject, fields, "selectedObject", context);
+  WidgetFields::BindObjects(view.qualityArray, fields, "qualityArray", context);
+  view.showCount = Bool(fields, "showCount", view.showCount);
+  view.triggerType =
+      static_cast<BagItemView0::TriggerType>(Int(fields, "triggerType", static_cast<int>(view.triggerType)));
+  view.tipType = static_cast<BagItemView0::TipType>(Int(fields, "tipType", static_cast<int>(view.tipType)));
 }
 
-template <class T> void ReadCommonItemView0(T& view, const nlohmann::json& fields, Engine::PrefabContext& context) {
-  ViewFieldBinder(fields, context).Component(view.bagItemView0, "bagItemView0");
+template <class T> void ReadCommonItemView0(T& view, const json& fields, PrefabContext& context) {
+  WidgetFields::BindComponent(view.bagItemView0, fields, "bagItemView0", context);
 }
 
 } // namespace
@@ -41,21 +42,29 @@ void RegisterCommonViewComponents() {
   PrefabRegistry::RegisterType<LoopListCommonItemView0>("LoopListCommonItemView0",
                                                         ReadCommonItemView0<LoopListCommonItemView0>);
   PrefabRegistry::RegisterType<CostItemView0>(
-      "CostItemView0", [](CostItemView0& view, const nlohmann::json& fields, Engine::PrefabContext& context) {
-        ViewFieldBinder bind(fields, context);
-        bind.Component(view.iconRawImage, "iconRawImage");
-        bind.Component(view.countText, "countText");
+      "CostItemView0", [](CostItemView0& view, const json& fields, PrefabContext& context) {
+        WidgetFields::BindComponent(view.iconRawImage, fields, "iconRawImage", context);
+        WidgetFields::BindComponent(view.countText, fields, "countText", context);
       });
   PrefabRegistry::RegisterType<ItemBarView0>(
-      "ItemBarView0", [](ItemBarView0& view, const nlohmann::json& fields, Engine::PrefabContext& context) {
-        ViewFieldBinder bind(fields, context);
-        view.itemId = Engine::PrefabFields::Int(fields, "itemId", view.itemId);
-        view.maxCount = Engine::PrefabFields::Int(fields, "maxCount", static_cast<int>(view.maxCount));
-        bind.Component(view.iconRawImage, "iconRawImage");
-        bind.Component(view.countText, "countText");
+      "ItemBarView0", [](ItemBarView0& view, const json& fields, PrefabContext& context) {
+        view.itemId = Int(fields, "itemId", view.itemId);
+        view.maxCount = Int(fields, "maxCount", static_cast<int>(view.maxCount));
+        WidgetFields::BindComponent(view.iconRawImage, fields, "iconRawImage", context);
+        WidgetFields::BindComponent(view.countText, fields, "countText", context);
       });
   PrefabRegistry::RegisterType<ItemBarGroupView0>(
-      "ItemBarGroupView0", [](ItemBarGroupView0& view, const nlohmann::json& fields, Engine::PrefabContext& context) {
-        ViewFieldBinder(fields, context).Components(view.itemBarViewArray, "itemBarViewArray");
+      "ItemBarGroupView0", [](ItemBarGroupView0& view, const json& fields, PrefabContext& context) {
+        WidgetFields::BindComponents(view.itemBarViewArray, fields, "itemBarViewArray", context);
       });
+  PrefabRegistry::RegisterType<ItemRowLayout>(
+      "ItemRowLayout", [](ItemRowLayout& layout, const json& fields, PrefabContext&) {
+        layout.cellSize = Engine::PrefabFields::Vec2(fields, "cellSize", layout.cellSize);
+        layout.spacing = Engine::PrefabFields::Float(fields, "spacing", layout.spacing);
+        layout.columnCount = Int(fields, "columnCount", layout.columnCount);
+      });
+  PrefabRegistry::RegisterType<LocalizedText>("LocalizedText",
+                                              [](LocalizedText& text, const json& fields, PrefabContext&) {
+                                                text.key = Engine::PrefabFields::Text(fields, "key");
+                                              });
 }

@@ -15,7 +15,8 @@ void CostItemView0::SetCount0(int64_t count, int64_t needCount) {
 }
 
 void CostItemView0::SetCount1(int64_t count, int64_t needCount) {
-  WriteCount(Game::GetScaledCountString(count) + "/" + Game::GetScaledCountString(needCount), count >= needCount);
+  WriteCount(Game::GetScaledCountString(count) + "/" + Game::GetScaledCountString(needCount),
+             count >= needCount);
 }
 
 void CostItemView0::WriteCount(const std::string& text, bool enough) {

@@ -13,6 +13,7 @@
 #include "game/Hotfix/GameUi/LoginUi/StartupFlow.h"
 #include "game/Hotfix/GameUi/MessageBoxUi/Module/MessageBoxModule.h"
 #include "game/Hotfix/GameUi/MessageBoxUi/View/MessageBoxView.h"
+#include "game/Hotfix/GameUi/ScreenViewComponents.h"
 #include "game/Hotfix/GameUi/ScrollMessageUi/View/ScrollMessageUiComponentTypes.h"
 #include "game/Hotfix/GameUi/SettingUi/Module/SettingModule.h"
 #include "game/Hotfix/GameUi/SettingUi/SettingUiComponentTypes.h"
@@ -88,4 +89,5 @@ void RegisterAllViewComponents() {
   RegisterViewShowcase(ViewId::ColorLoadingUi, ShowcaseColorLoading);
   RegisterViewShowcase(ViewId::GameInfoUi, ShowcaseGameInfo);
   RegisterViewShowcase(ViewId::DebugUi, ShowcaseDebug);
+  RegisterScreenViewComponents();
 }

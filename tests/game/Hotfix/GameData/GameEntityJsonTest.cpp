@@ -9,12 +9,12 @@ using Status = GameEntityJson::Status;
 namespace {
 
 constexpr const char* UntouchedJson =
-    R"({"gamePlayEntity":{"sceneId":0,"life":0,"magic":0},"playerEntity":{"level":0},)"
+    R"({"gamePlayEntity":{"sceneId":0,"life":0,"magic":0},"playerEntity":{"level":0,"taskAwardLevel":0},)"
     R"("bagEntity":{"itemEntityList":[]},"skillEntity":{"skillItemEntityList":[]},)"
     R"("upgradeEntity":{"upgradeLevel":0},"storeEntity":{"storePageLimitEntityList":[]}})";
 
 constexpr const char* ExampleJson =
-    R"({"gamePlayEntity":{"sceneId":0,"life":350,"magic":120},"playerEntity":{"level":7},)"
+    R"({"gamePlayEntity":{"sceneId":0,"life":350,"magic":120},"playerEntity":{"level":7,"taskAwardLevel":3},)"
     R"("bagEntity":{"itemEntityList":[{"uniqueId":17,"type":0,"id":0,"count":2500}]},)"
     R"("skillEntity":{"skillItemEntityList":[{"id":3000,"level":2,"isUsing":true}]},)"
     R"("upgradeEntity":{"upgradeLevel":4},"storeEntity":{"storePageLimitEntityList":[{"storePageId":1,)"
@@ -42,6 +42,7 @@ TEST(GameEntityJson, FullRecordWritesMembersInTheFixedOrder) {
   const GameEntity entity = Read(ExampleJson);
   EXPECT_EQ(entity.gamePlayEntity.life, 350);
   EXPECT_EQ(entity.playerEntity.level, 7);
+  EXPECT_EQ(entity.playerEntity.taskAwardLevel, 3);
   ASSERT_EQ(entity.bagEntity.itemEntityList.size(), 1U);
   EXPECT_EQ(entity.bagEntity.itemEntityList[0]->count, 2500);
   EXPECT_EQ(entity.storeEntity.storePageLimitEntityList.at(0).storeItemLimitEntityList.at(0).storeItemId,

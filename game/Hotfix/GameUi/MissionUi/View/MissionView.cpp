@@ -20,7 +20,8 @@ void MissionView::OnCreate() {
 void MissionView::UpdateView() {
   const int32_t playerLevel = DataMediator::GetPlayerLevel();
   if (Engine::Text* text = contentText.Get()) {
-    text->SetText(Localization::GetText(DataMediator::IsMaxLevel(playerLevel) ? "TaskCompleted" : "MainTask"));
+    text->SetText(
+        Localization::GetText(DataMediator::IsMaxLevel(playerLevel) ? "TaskCompleted" : "MainTask"));
   }
   const int32_t level = MissionModule::GetNextAwardLevel();
   if (Engine::Text* text = stageText.Get()) {
@@ -31,7 +32,8 @@ void MissionView::UpdateView() {
     button->gameObject().SetActive(level > 0);
   }
   if (Engine::Text* text = takeButtonText.Get()) {
-    text->SetText(Localization::GetText(level > 0 && level <= playerLevel ? "MissionUi_Take" : "MissionUi_NotDone"));
+    text->SetText(
+        Localization::GetText(level > 0 && level <= playerLevel ? "MissionUi_Take" : "MissionUi_NotDone"));
   }
   ShowAwardCells(level);
 }

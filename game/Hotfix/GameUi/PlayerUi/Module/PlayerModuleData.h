@@ -23,5 +23,6 @@ public:
 
   static inline int32_t PlayerNameLengthLimit = 8; // "PlayerNameLengthLimit"; held, no rule applies it yet
   static inline int32_t PlayerMaxLevel = 100;      // "PlayerMaxLevel"; held, the Player table sets the top
-  static inline int32_t MaxUpgradeLevelCount = 10; // "MaxUpgradeLevelCount": most levels one run of the rule adds before it nests
+  static inline int32_t MaxUpgradeLevelCount =
+      10; // "MaxUpgradeLevelCount": most levels one run of the rule adds before it nests
 };

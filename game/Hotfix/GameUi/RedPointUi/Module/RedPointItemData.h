@@ -6,7 +6,8 @@
 // One red-point counter: a marker watching its key lights while the count is above 0.
 class RedPointItemData {
 public:
-  RedPointItemData(std::string id, std::string parameter) : id(std::move(id)), parameter(std::move(parameter)) {}
+  RedPointItemData(std::string id, std::string parameter)
+      : id(std::move(id)), parameter(std::move(parameter)) {}
 
   std::string id;        // the counter's key ("Mail", "Upgrade" …)
   int32_t count = 0;     // never below 0

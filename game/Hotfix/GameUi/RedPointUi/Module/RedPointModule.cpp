@@ -43,7 +43,8 @@ void RedPointModule::UpdateGameRedPoints() {
   // Modules that are not open (entering the game, returning to login) are not opened from here.
   if (const UpgradeModule* upgrade = modules.GetModule<UpgradeModule>()) {
     const UpgradeModuleData& data = upgrade->upgradeModuleData;
-    const bool payable = !data.IsMaxLevel() && data.upgradeTableEntry && CanPayRedPointCost(data.upgradeTableEntry->nextLevelCost);
+    const bool payable = !data.IsMaxLevel() && data.upgradeTableEntry &&
+                         CanPayRedPointCost(data.upgradeTableEntry->nextLevelCost);
     SetIfChanged(RedPointModuleData::UpgradeId, payable ? 1 : 0, {});
   }
   if (const SkillModule* skills = modules.GetModule<SkillModule>()) {

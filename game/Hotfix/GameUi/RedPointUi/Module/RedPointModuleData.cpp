@@ -46,7 +46,7 @@ void RedPointModuleData::RemoveRedPoint(std::string_view id, int32_t count) {
 }
 
 std::vector<RedPointItemData*> RedPointModuleData::GetRedPointItemDataList(std::string_view id,
-                                                                          std::string_view parameter) const {
+                                                                           std::string_view parameter) const {
   std::vector<RedPointItemData*> matches;
   for (const auto& item : redPointItemDataList) {
     if (MatchesRedPoint(*item, id, parameter)) {
@@ -66,7 +66,8 @@ RedPointItemData* RedPointModuleData::GetFirstRedPointItemData(std::string_view 
   return nullptr;
 }
 
-RedPointItemData& RedPointModuleData::GetAddRedPointItemData(std::string_view id, std::string_view parameter) {
+RedPointItemData& RedPointModuleData::GetAddRedPointItemData(std::string_view id,
+                                                             std::string_view parameter) {
   if (RedPointItemData* found = GetFirstRedPointItemData(id, parameter)) {
     return *found;
   }
@@ -74,10 +75,12 @@ RedPointItemData& RedPointModuleData::GetAddRedPointItemData(std::string_view id
   return *redPointItemDataList.back();
 }
 
-bool RedPointModuleData::IsRedPointActive(const std::vector<std::string>& idArray, std::string_view parameter) const {
+bool RedPointModuleData::IsRedPointActive(const std::vector<std::string>& idArray,
+                                          std::string_view parameter) const {
   return std::any_of(idArray.begin(), idArray.end(), [&](const std::string& id) {
     const std::vector<RedPointItemData*> matches = GetRedPointItemDataList(id, parameter);
-    return std::any_of(matches.begin(), matches.end(), [](const RedPointItemData* item) { return item->count > 0; });
+    return std::any_of(matches.begin(), matches.end(),
+                       [](const RedPointItemData* item) { return item->count > 0; });
   });
 }
 

@@ -17,7 +17,7 @@ public:
   static constexpr std::string_view MailId = "Mail";
   // The keys the game raises (the markers of the home menu and the screens watch them).
   static constexpr std::string_view UpgradeId = "Upgrade"; // the next attribute upgrade can be paid
-  static constexpr std::string_view SkillId = "Skill";     // skills that can be raised; parameter: the skill id
+  static constexpr std::string_view SkillId = "Skill"; // skills that can be raised; parameter: the skill id
   static constexpr std::string_view MissionId = "Mission"; // main-task awards waiting to be taken
   static constexpr std::string_view StoreId = "Store";     // the store has not been looked at yet
 
@@ -30,7 +30,8 @@ public:
   // Never takes the count below 0.
   void RemoveRedPoint(std::string_view id, int32_t count);
 
-  std::vector<RedPointItemData*> GetRedPointItemDataList(std::string_view id, std::string_view parameter) const;
+  std::vector<RedPointItemData*> GetRedPointItemDataList(std::string_view id,
+                                                         std::string_view parameter) const;
   RedPointItemData* GetFirstRedPointItemData(std::string_view id, std::string_view parameter) const;
   RedPointItemData& GetAddRedPointItemData(std::string_view id, std::string_view parameter);
   // Any counter of any of the keys (by the sub-key rule) is above 0; false for no keys.

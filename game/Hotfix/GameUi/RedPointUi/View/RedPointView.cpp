@@ -1,7 +1,7 @@
 #include "game/Hotfix/GameUi/RedPointUi/View/RedPointView.h"
 
-#include "game/Hotfix/GameUi/RedPointUi/Module/RedPointModule.h"
 #include "game/Hotfix/Core/GameModuleManager.h"
+#include "game/Hotfix/GameUi/RedPointUi/Module/RedPointModule.h"
 #include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
 
 #include <algorithm>
@@ -50,7 +50,8 @@ void RedPointView::OnRedPointStateChanged(RedPointModuleData* /*data*/, RedPoint
 void NumberRedPointView::OnRedPointStateChanged(RedPointModuleData* data, RedPointItemData* item,
                                                 const std::string& changed) {
   RedPointView::OnRedPointStateChanged(data, item, changed);
-  if (item == nullptr || item->count <= 0 || std::find(idArray.begin(), idArray.end(), item->id) == idArray.end() ||
+  if (item == nullptr || item->count <= 0 ||
+      std::find(idArray.begin(), idArray.end(), item->id) == idArray.end() ||
       (!parameter.empty() && item->parameter != parameter)) {
     return;
   }

@@ -34,7 +34,8 @@ protected:
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  virtual void OnRedPointStateChanged(RedPointModuleData* data, RedPointItemData* item, const std::string& changed);
+  virtual void OnRedPointStateChanged(RedPointModuleData* data, RedPointItemData* item,
+                                      const std::string& changed);
 
 private:
   EventHandler<RedPointModuleData*, RedPointItemData*, const std::string&> mChangedHandler;
@@ -48,5 +49,6 @@ public:
   std::string TypeName() const override { return "NumberRedPointView"; }
 
 protected:
-  void OnRedPointStateChanged(RedPointModuleData* data, RedPointItemData* item, const std::string& changed) override;
+  void OnRedPointStateChanged(RedPointModuleData* data, RedPointItemData* item,
+                              const std::string& changed) override;
 };

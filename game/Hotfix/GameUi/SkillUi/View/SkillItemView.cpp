@@ -1,10 +1,10 @@
 #include "game/Hotfix/GameUi/SkillUi/View/SkillItemView.h"
 
-#include "game/Hotfix/GameUi/SkillUi/View/SkillView.h"
 #include "game/Hotfix/Core/GameModuleManager.h"
 #include "game/Hotfix/GameUi/RedPointUi/Module/RedPointModuleData.h"
 #include "game/Hotfix/GameUi/RedPointUi/View/RedPointView.h"
 #include "game/Hotfix/GameUi/SkillUi/Module/SkillModule.h"
+#include "game/Hotfix/GameUi/SkillUi/View/SkillView.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
 #include "game/Hotfix/Miscellaneous/Localization/Localization.h"
 
@@ -35,7 +35,8 @@ void SkillItemView::UpdateView() {
     const bool opened = item->IsOpened();
     text->gameObject().SetActive(!opened);
     if (!opened && item->skillTableEntry) {
-      text->SetText(Game::Format(Localization::GetText("SkillUi_OpenLevel"), item->skillTableEntry->openLevel));
+      text->SetText(
+          Game::Format(Localization::GetText("SkillUi_OpenLevel"), item->skillTableEntry->openLevel));
     }
   }
   if (Engine::Text* text = levelText.Get()) {

@@ -35,7 +35,8 @@ void SkillView::Initialize() {
     data->SetSelectedSkillItemDataByIndex(0);
   }
   if (Engine::LoopListView* list = loopListView.Get()) {
-    list->InitListView(0, [this](Engine::LoopListView& view, int index) { return OnGetSkillItemByIndex(view, index); });
+    list->InitListView(
+        0, [this](Engine::LoopListView& view, int index) { return OnGetSkillItemByIndex(view, index); });
   }
 }
 
