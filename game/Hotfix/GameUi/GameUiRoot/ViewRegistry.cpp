@@ -84,6 +84,8 @@ void RegisterAllViewComponents() {
   RegisterGameInfoUiComponents();
   RegisterDebugUiComponents();
   RegisterBattleUiComponents();
+  RegisterViewShowcase(ViewId::BattleUi, ShowcaseBattleView);
+  RegisterViewShowcase(ViewId::ReviveUi, ShowcaseReviveView);
   RegisterLoginUiComponents();
   RegisterViewShowcase(ViewId::LoadingUi, ShowcaseLoading);
   RegisterViewShowcase(ViewId::ColorLoadingUi, ShowcaseColorLoading);

@@ -3,7 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/prefab/PrefabFields.h"
 #include "engine/prefab/PrefabRegistry.h"
+#include "game/Hotfix/Core/GameModuleManager.h"
 #include "game/Hotfix/GamePlay/Scene/GameMode.h"
+#include "game/Hotfix/GamePlay/Scene/GameWorld.h"
+#include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
 #include "game/Hotfix/GameUi/BattleUi/Module/BattleModule.h"
 #include "game/Hotfix/GameUi/BattleUi/View/BattleView.h"
 #include "game/Hotfix/GameUi/BattleUi/View/ReviveView.h"
@@ -150,4 +153,27 @@ void RegisterBattleUiComponents() {
   GameMode::Presenters& presenters = GameMode::GetPresenters();
   presenters.showReviveView = ShowReviveScreen;
   presenters.removeReviveView = [] { RemoveScreen(ViewId::ReviveUi); };
+}
+
+UiView* ShowcaseBattleView() {
+  BattleModule* module = GameModuleManager::Instance().GetModule<BattleModule>();
+  if (module == nullptr) {
+    return nullptr;
+  }
+  module->ShowBattleView();
+  BattleView* view = BattleView::Current();
+  if (view != nullptr) {
+    view->SetHomeMenuActive(true);
+  }
+  return view;
+}
+
+UiView* ShowcaseReviveView() {
+  GameWorld* world = GameWorld::Instance();
+  if (world == nullptr || world->gameMode == nullptr) {
+    return nullptr;
+  }
+  world->gameMode->ShowReviveView();
+  GameUi* manager = GameUi::Instance();
+  return manager != nullptr ? manager->GetView(ViewId::ReviveUi) : nullptr;
 }

@@ -1,0 +1,153 @@
+#include "engine/core/RectTransform.h"
+#include "engine/ui/LoopListViewItem.h"
+#include "game/Hotfix/GameDocument/Table/PropertyItemTable.h"
+#include "game/Hotfix/GamePlay/Component/MoveComponent.h"
+#include "game/Hotfix/GamePlay/Component/PropertyComponent.h"
+#include "game/Hotfix/GameUi/BattleUi/View/ScrollLogItemView.h"
+#include "game/Hotfix/Miscellaneous/GameDefine.h"
+#include "game/Hotfix/Miscellaneous/Localization/Localization.h"
+#include "tests/game/Hotfix/GameUi/BattleUi/View/BattleFixture.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace battle_test {
+namespace {
+
+class BattleScreen : public BattleFixture {
+public:
+  // The No/Yes box the screen asks through: answered Yes at once.
+  std::vector<std::string> boxes;
+  void SetUp() override {
+    BattleFixture::SetUp();
+    GameMode::GetPresenters().showYesNoMessageBox = [this](const std::string& text,
+                                                           std::function<void()> onYes) {
+      boxes.push_back(text);
+      onYes();
+    };
+  }
+  bool LogHas(const std::string& line) {
+    for (const auto& item : Battle().scrollLogItemDataList) {
+      if (item.content == line) {
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+TEST_F(BattleScreen, TheMenuButtonShowsTheHomeMenuWhoseScreensOpenOrSayTheyAreNotReady) {
+  const auto played = [this](const char* id) {
+    return std::find(sounds.begin(), sounds.end(), id) != sounds.end();
+  };
+  EXPECT_FALSE(IsDrawn(Control("HomeMenu/Bag")));
+  TapControl("Menu");
+  ASSERT_TRUE(IsDrawn(Control("HomeMenu/Bag")));
+  EXPECT_TRUE(played("CartoonPop"));
+  for (const char* button : {"Bag", "Upgrade", "Skill", "Shop", "Mission"}) {
+    SCOPED_TRACE(button);
+    tips.clear();
+    TapControl(std::string("HomeMenu/") + button);
+    // Until its screen lands, the button says so in a tip naming the screen.
+    ASSERT_EQ(tips.size(), 1U);
+    EXPECT_NE(tips.front().find("暂未开放"), std::string::npos) << tips.front();
+  }
+  sounds.clear();
+  TapControl("Menu");
+  EXPECT_FALSE(IsDrawn(Control("HomeMenu/Bag")));
+  EXPECT_TRUE(played("Close"));
+}
+
+TEST_F(BattleScreen, SaveWritesTheGameAndGoHomeAsksFirstAndRevivesADeadHero) {
+  TapControl("Menu");
+  TapControl("HomeMenu/Save");
+  EXPECT_TRUE(LogHas(Localization::GetText("SaveSucceed")));
+  EXPECT_TRUE(std::filesystem::exists(GameData::GetDataFilePath(GameInstance::Instance().userId)));
+
+  Mode().ChangeScene(1);
+  Battle().SetAutoFight(true);
+  TapControl("HomeMenu/GoHome");
+  ASSERT_EQ(boxes, std::vector<std::string>{Localization::GetText("GoHomeTip")});
+  EXPECT_EQ(Mode().gameState->sceneId, Mode().GetReviveSceneId());
+  EXPECT_FALSE(Battle().autoFight) << "going home switches the fight off";
+  EXPECT_FALSE(view->autoFightButtonView->IsOn());
+
+  // Dead in the field, go home revives the hero at home instead of walking it there.
+  Mode().ChangeScene(1);
+  Mode().hero->heroData->propertyComponent->SetBasePropertyValueByType(PropertyItemTable::Life, 0.0F);
+  Mode().hero->OnDie();
+  Frames(2);
+  ASSERT_FALSE(TheHero().IsAlive());
+  ASSERT_EQ(BattleView::Current(), view) << "the battle screen stays under the revive screen";
+  view->PressButton("GoHome"); // the menu's button, under the revive screen
+  Frames(1);
+  EXPECT_TRUE(TheHero().IsAlive());
+  EXPECT_EQ(Mode().gameState->sceneId, Mode().GetReviveSceneId());
+}
+
+TEST_F(BattleScreen, APotionButtonShowsItsCountAndGoesWithTheLastPotion) {
+  SetCount(GameDefine::lifePotion1, 2);
+  Frames(1);
+  Engine::GameObject* potion = Control("LifePotion1");
+  ASSERT_TRUE(IsDrawn(potion));
+  EXPECT_EQ(view->lifePotionButtonViewArray[1]->countText->text(), "2");
+  Tap(potion);
+  EXPECT_EQ(Count(GameDefine::lifePotion1), 1);
+  EXPECT_EQ(view->lifePotionButtonViewArray[1]->countText->text(), "1");
+  Tap(potion);
+  EXPECT_EQ(Count(GameDefine::lifePotion1), 0);
+  EXPECT_FALSE(IsDrawn(potion)) << "the last potion drunk, the button goes";
+  SetCount(GameDefine::lifePotion1, 1);
+  Frames(1);
+  EXPECT_TRUE(IsDrawn(potion)) << "a bought potion brings it back";
+}
+
+TEST_F(BattleScreen, AutomaticFightOffStopsTheWalkAfterTheStep) {
+  Mode().ChangeScene(1);
+  Run(2.0);
+  TapControl("AutoFight");
+  ASSERT_TRUE(Battle().autoFight);
+  for (double t = 0; t < 10.0 && TheHero().heroData->actorState != ActorState::Move; t += 0.05) {
+    Run(0.05);
+  }
+  ASSERT_EQ(TheHero().heroData->actorState, ActorState::Move) << "the automatic fight walks to a monster";
+  TapControl("AutoFight");
+  EXPECT_FALSE(Battle().autoFight);
+  Run(0.6);
+  const Vector2Int stopped = TheHero().heroData->gridPosition;
+  Run(1.0);
+  EXPECT_EQ(TheHero().heroData->gridPosition, stopped);
+}
+
+TEST_F(BattleScreen, LogRowsFitTheirMessage) {
+  struct RowCase {
+    std::string line;
+    bool wraps;
+  };
+  const RowCase cases[] = {{"获得金币×4", false},
+                           {std::string(60, 'w') + "获得经验×30获得金币×6获得兽骨×1", true}};
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    GameModuleManager::Instance().GetOpenModule<BattleModule>()->AddLog(c.line);
+    Frames(2);
+    const int last = static_cast<int>(Battle().scrollLogItemDataList.size()) - 1;
+    Engine::LoopListViewItem* item = view->scrollLogView->loopListView->GetShownItemByItemIndex(last);
+    ASSERT_NE(item, nullptr) << "the newest line is shown";
+    auto* row = item->gameObject().GetComponent<ScrollLogItemView>();
+    const Engine::Vector2 message = row->message->GetRectTransform()->SizeDelta();
+    const float height = item->gameObject().GetRectTransform()->Size().y;
+    EXPECT_LE(message.x, row->messageTextMaxWidth);
+    EXPECT_GE(height, row->backImageMinHeight);
+    EXPECT_FLOAT_EQ(row->backImage->GetRectTransform()->SizeDelta().x, message.x + 4.0F);
+    EXPECT_FLOAT_EQ(height, std::max(message.y + 6.0F, row->backImageMinHeight));
+    if (c.wraps) {
+      EXPECT_FLOAT_EQ(message.x, row->messageTextMaxWidth);
+      EXPECT_GT(message.y, 40.0F) << "a long line wraps onto a second";
+    } else {
+      EXPECT_LT(message.x, row->messageTextMaxWidth);
+    }
+  }
+}
+
+} // namespace
+} // namespace battle_test
