@@ -1,7 +1,9 @@
 #include "game/Hotfix/GameUi/BattleUi/View/HomeMenuScreens.h"
 
 #include "game/Hotfix/Core/GameModuleManager.h"
+#include "game/Hotfix/GameUi/MissionUi/Module/MissionModule.h"
 #include "game/Hotfix/GameUi/SettingUi/Module/SettingModule.h"
+#include "game/Hotfix/GameUi/SkillUi/Module/SkillModule.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
 #include "game/Hotfix/Miscellaneous/Localization/Localization.h"
 
@@ -13,11 +15,13 @@ const std::vector<HomeMenuScreen>& HomeMenuScreens() {
       {"Head", "Ui_Player", nullptr},
       {"Bag", "Ui_Bag", nullptr},
       {"Upgrade", "Ui_Upgrade", nullptr},
-      {"Skill", "Ui_Skill", nullptr},
+      {"Skill", "Ui_Skill",
+       [] { GameModuleManager::Instance().GetOpenModule<SkillModule>()->ShowSkillView(); }},
       {"Shop", "Ui_Store", nullptr}, // the store at page 0
       {"Setting", "Ui_Setting",
        [] { GameModuleManager::Instance().GetOpenModule<SettingModule>()->ShowSettingView(); }},
-      {"Mission", "Ui_Mission", nullptr},
+      {"Mission", "Ui_Mission",
+       [] { GameModuleManager::Instance().GetOpenModule<MissionModule>()->ShowMissionView(); }},
   };
   return screens;
 }

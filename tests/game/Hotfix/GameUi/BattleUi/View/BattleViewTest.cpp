@@ -3,9 +3,12 @@
 #include "game/Hotfix/GameDocument/Table/PropertyItemTable.h"
 #include "game/Hotfix/GamePlay/Component/MoveComponent.h"
 #include "game/Hotfix/GamePlay/Component/PropertyComponent.h"
+#include "game/Hotfix/GameUi/BattleUi/View/HomeMenuScreens.h"
 #include "game/Hotfix/GameUi/BattleUi/View/ScrollLogItemView.h"
 #include "game/Hotfix/Miscellaneous/GameDefine.h"
 #include "game/Hotfix/Miscellaneous/Localization/Localization.h"
+#include "game/Package/PackageUi/Framework/UiConfigManger.h"
+#include "game/Package/PackageUi/Framework/UiLayer.h"
 #include "tests/game/Hotfix/GameUi/BattleUi/View/BattleFixture.h"
 
 #include <algorithm>
@@ -44,13 +47,23 @@ TEST_F(BattleScreen, TheMenuButtonShowsTheHomeMenuWhoseScreensOpenOrSayTheyAreNo
   TapControl("Menu");
   ASSERT_TRUE(IsDrawn(Control("HomeMenu/Bag")));
   EXPECT_TRUE(played("CartoonPop"));
-  for (const char* button : {"Bag", "Upgrade", "Skill", "Shop", "Mission"}) {
-    SCOPED_TRACE(button);
+  for (const HomeMenuScreen& screen : HomeMenuScreens()) {
+    if (screen.button == "Head") {
+      continue; // not in the menu
+    }
+    SCOPED_TRACE(screen.button);
     tips.clear();
-    TapControl(std::string("HomeMenu/") + button);
+    TapControl("HomeMenu/" + screen.button);
+    if (screen.open) {
+      EXPECT_TRUE(tips.empty()) << "a screen that exists opens";
+      EXPECT_GT(gameUi->GetAddLayer(UiConfigManger::System).GetViewCount(), 0);
+      gameUi->ClearLayer(UiConfigManger::System); // the hand closes it again
+      Frames(1);
+      continue;
+    }
     // Until its screen lands, the button says so in a tip naming the screen.
     ASSERT_EQ(tips.size(), 1U);
-    EXPECT_NE(tips.front().find("暂未开放"), std::string::npos) << tips.front();
+    EXPECT_NE(tips.front().find(Localization::GetText(screen.nameKey)), std::string::npos) << tips.front();
   }
   sounds.clear();
   TapControl("Menu");
