@@ -7,8 +7,11 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/OffscreenTarget.h"
 #include "game/Hotfix/GameUi/GameUiRoot/ViewShowcase.h"
+#include "game/Hotfix/Miscellaneous/Game.h"
+#include "game/Hotfix/Miscellaneous/GameDefine.h"
 #include "game/Package/PackageUi/Framework/GameUi.h"
 #include "game/Package/PackageUi/Framework/UiConfigManger.h"
+#include "game/Package/PackageUi/Framework/UiView.h"
 #include "game/Package/PackageUi/Framework/ViewIdName.h"
 
 #include <SDL.h>
@@ -21,7 +24,7 @@ UiGallery::UiGallery(Engine::OffscreenTarget& target) : mTarget(target) {
       mViews.push_back(id);
     }
   }
-  const int rows = std::max(1, static_cast<int>((mViews.size() + Columns - 1) / Columns));
+  const int rows = static_cast<int>((TurnCount() + Columns - 1) / Columns);
   mSheet = SDL_CreateRGBSurfaceWithFormat(0, Columns * TileWidth, rows * (LabelHeight + TileHeight), 32,
                                           SDL_PIXELFORMAT_RGBA32);
   if (mSheet != nullptr) {
@@ -43,7 +46,7 @@ void UiGallery::Attach(Engine::MainLoop& loop, std::function<bool()> entered) {
 }
 
 int UiGallery::FrameBudget() const {
-  return WarmUpFrames + static_cast<int>(mViews.size()) * (SettleFrames + 3) + 10;
+  return WarmUpFrames + static_cast<int>(TurnCount()) * (SettleFrames + 3) + 10;
 }
 
 // One frame of the turn: the name's frame, then the view's opening, its settling frames, and
@@ -61,21 +64,17 @@ void UiGallery::Step() {
     mPhase = Phase::Label;
     [[fallthrough]];
   case Phase::Label:
-    if (mNext < mViews.size()) {
-      DrawLabel(std::string(ViewIdName(mViews[mNext])));
+    if (mNext < TurnCount()) {
+      DrawLabel(TurnName(mNext));
     }
     return;
   case Phase::Open: {
-    const ViewId id = mViews[mNext++];
-    GameUi* gameUi = GameUi::Instance();
-    mWasOpen =
-        gameUi != nullptr && gameUi->GetView(id) != nullptr && gameUi->GetView(id)->gameObject().ActiveSelf();
-    if (OpenViewShowcase(id) == nullptr) {
-      mFailed.emplace_back(ViewIdName(id));
+    const size_t turn = mNext++;
+    if (!OpenTurn(turn)) {
+      mFailed.push_back(TurnName(turn));
       mPhase = Phase::Label;
       return;
     }
-    mCurrent = id;
     mFramesLeft = SettleFrames;
     mPhase = Phase::Settle;
     return;
@@ -90,7 +89,7 @@ void UiGallery::Capture() {
     return;
   }
   const auto index = static_cast<int>(mDrawn.size() + mFailed.size());
-  if (mPhase == Phase::Label && mNext < mViews.size()) {
+  if (mPhase == Phase::Label && mNext < TurnCount()) {
     // The name's box, shrunk as the picture is.
     SDL_Rect source{0, 0, frame->w, LabelHeight * frame->h / TileHeight};
     SDL_Rect strip = TileRect(index, 0, LabelHeight);
@@ -103,13 +102,37 @@ void UiGallery::Capture() {
   }
   SDL_Rect tile = TileRect(index, LabelHeight, TileHeight);
   SDL_BlitScaled(frame, nullptr, mSheet, &tile);
-  mDrawn.emplace_back(ViewIdName(mCurrent));
+  mDrawn.push_back(TurnName(mNext - 1));
   // A view the game itself had open (the battle screen) stays for the views after it.
-  if (GameUi* gameUi = GameUi::Instance(); gameUi != nullptr && !mWasOpen) {
+  if (GameUi* gameUi = GameUi::Instance(); gameUi != nullptr && !mWasOpen && mCurrent != ViewId::None) {
     gameUi->RemoveView(mCurrent);
   }
   mCurrent = ViewId::None;
   mPhase = Phase::Label;
+}
+
+bool UiGallery::OpenTurn(size_t turn) {
+  mCurrent = ViewId::None;
+  if (turn >= mViews.size()) {
+    // What a player short of stamina, gold and diamonds reads, newest at the bottom.
+    for (const int32_t item : {GameDefine::powerId, GameDefine::goldCoinId, GameDefine::diamondId}) {
+      Game::ShowLackOfItemError(item, 0);
+    }
+    return true;
+  }
+  const ViewId id = mViews[turn];
+  GameUi* gameUi = GameUi::Instance();
+  const UiView* open = gameUi != nullptr ? gameUi->GetView(id) : nullptr;
+  mWasOpen = open != nullptr && open->gameObject().ActiveSelf();
+  if (OpenViewShowcase(id) == nullptr) {
+    return false;
+  }
+  mCurrent = id;
+  return true;
+}
+
+std::string UiGallery::TurnName(size_t turn) const {
+  return turn < mViews.size() ? std::string(ViewIdName(mViews[turn])) : std::string("MessageTipUi");
 }
 
 SDL_Rect UiGallery::TileRect(int index, int top, int height) const {

@@ -19,7 +19,9 @@ class OffscreenTarget;
 // The picture of every view the game has (`game --gallery FILE`): once the game is entered, each
 // view whose template ships gets a tile of one sheet: its name (drawn on a frame of its own, so it
 // hides nothing of the view) above the view opened over the running game as the game opens it
-// (ViewShowcase) and left to settle. Then the view is closed and the next one has its turn.
+// (ViewShowcase) and left to settle. Then the view is closed and the next one has its turn. The
+// last tile shows the floating tips, which are not views, as the game's shortages raise them. The
+// last tile shows the floating tips, which are not views, as the game's shortages raise them.
 class UiGallery {
 public:
   static constexpr int Columns = 3;
@@ -38,9 +40,7 @@ public:
   void Attach(Engine::MainLoop& loop, std::function<bool()> entered);
   // The most frames the whole sheet can take.
   int FrameBudget() const;
-  bool IsDone() const {
-    return mStarted && mPhase != Phase::WarmUp && mNext >= mViews.size() && mCurrent == ViewId::None;
-  }
+  bool IsDone() const { return mStarted && mPhase == Phase::Label && mNext >= TurnCount(); }
   // Writes the sheet; false (logged) when it cannot be written.
   bool Save(const std::filesystem::path& file) const;
   // The names of the views drawn, in order, and of those that did not open.
@@ -57,6 +57,11 @@ private:
 
   Engine::OffscreenTarget& mTarget;
   std::function<bool()> mEntered;
+  // Opens the view of the turn (or raises the tips of the last tile); false when nothing opened.
+  bool OpenTurn(size_t turn);
+  std::string TurnName(size_t turn) const;
+  size_t TurnCount() const { return mViews.size() + 1; }
+
   std::vector<ViewId> mViews;     // the views with a template, in view-table order
   size_t mNext = 0;               // the view whose turn is next
   ViewId mCurrent = ViewId::None; // the view being drawn
