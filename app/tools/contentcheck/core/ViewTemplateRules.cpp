@@ -30,7 +30,8 @@ const std::vector<ViewId>& ViewTemplateRules::RequiredViews() {
   static const std::vector<ViewId> views{
       ViewId::MessageBoxUi, ViewId::AgreementUi, ViewId::LogoUi,         ViewId::LoginUi,    ViewId::NoticeUi,
       ViewId::AgeNoticeUi,  ViewId::LoadingUi,   ViewId::ColorLoadingUi, ViewId::GameInfoUi, ViewId::DebugUi,
-      ViewId::BattleUi,     ViewId::ReviveUi,    ViewId::SettingUi,      ViewId::QRCodeUi,
+      ViewId::BattleUi,     ViewId::ReviveUi,    ViewId::SettingUi,      ViewId::QRCodeUi,   ViewId::AwardUi,
+      ViewId::SkillUi,      ViewId::MissionUi,
   };
   return views;
 }
