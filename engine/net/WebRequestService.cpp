@@ -55,8 +55,16 @@ WebRequestService::~WebRequestService() {
   for (auto& [easy, transfer] : mActive) {
     curl_multi_remove_handle(mMulti, easy);
     curl_easy_cleanup(easy);
+    transfer->request.reset();
   }
   mActive.clear();
+  // A request and its transfer hold each other until the poll delivers it; those still under way
+  // at the end of the process let go here, or they would outlive everything that knew them.
+  for (const auto* list : {&mIncoming, &mFinished}) {
+    for (const auto& transfer : *list) {
+      transfer->request.reset();
+    }
+  }
   curl_multi_cleanup(mMulti);
   curl_global_cleanup();
 }

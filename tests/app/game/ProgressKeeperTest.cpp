@@ -70,7 +70,10 @@ TEST(ProgressKeeperWindow, ClosingTheWindowLeavesTheSavedGameForTheNextLaunch) {
   std::filesystem::create_directories(folder);
   const std::filesystem::path game = std::filesystem::path(TARN_BINARY_DIR) / "bin" / "game";
   const std::string command =
-      "SDL_AUDIODRIVER=dummy DISPLAY= WAYLAND_DISPLAY= xvfb-run -a -s '-screen 0 1920x1080x24' '" +
+      // ASAN_OPTIONS: the display's own libraries keep a little memory to the end of the process,
+      // which a sanitizer build would report as the game's.
+      "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy DISPLAY= WAYLAND_DISPLAY= xvfb-run -a -s '-screen 0 "
+      "1920x1080x24' '" +
       game.string() + "' --autoplay --seconds 5 --persistent '" + folder.string() + "' >'" +
       (folder / "out.txt").string() + "' 2>&1 </dev/null";
   const int status = std::system(command.c_str());
