@@ -65,6 +65,10 @@ size_t WebRequest::PendingCount() {
   return WebRequestService::Instance().PendingCount();
 }
 
+void WebRequest::SetVirtualClockWait(std::chrono::milliseconds wait) {
+  WebRequestService::Instance().SetVirtualClockWait(wait);
+}
+
 void WebRequest::Abort() {
   if (IsDone()) {
     return;

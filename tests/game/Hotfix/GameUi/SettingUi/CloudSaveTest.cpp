@@ -10,11 +10,10 @@
 #include "game/Hotfix/Miscellaneous/Localization/Localization.h"
 #include "tests/app/savehost/Support/RunningService.h"
 #include "tests/game/Hotfix/GameUi/ModuleFixture.h"
+#include "tests/game/Hotfix/GameUi/SettingUi/StandInService.h"
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
 #include <nlohmann/json.hpp>
 
 using namespace std::chrono_literals;
@@ -34,72 +33,6 @@ GameEntity CloudProgress(int32_t level) {
   entity.upgradeEntity.upgradeLevel = 4;
   return entity;
 }
-
-// A web service that answers the two cloud-save paths the way the case asks, badly.
-class StandInService {
-public:
-  using Responder = std::function<void(const httplib::Request&, httplib::Response&)>;
-
-  StandInService() {
-    for (const char* path : {CloudSave::SetGameDataPath, CloudSave::GetGameDataPath}) {
-      mServer.Post(path, [this](const httplib::Request& request, httplib::Response& response) {
-        Responder answer;
-        {
-          std::lock_guard lock(mMutex);
-          answer = mAnswer;
-          ++mRequests;
-        }
-        answer(request, response);
-      });
-    }
-    mServer.set_keep_alive_max_count(1);
-    mPort = mServer.bind_to_any_port("127.0.0.1");
-    mThread = std::thread([this] { mServer.listen_after_bind(); });
-    while (!mServer.is_running()) {
-      std::this_thread::yield();
-    }
-  }
-  ~StandInService() {
-    Release();
-    mServer.stop();
-    mThread.join();
-  }
-
-  void Respond(Responder answer) {
-    std::lock_guard lock(mMutex);
-    mAnswer = std::move(answer);
-  }
-  // Holds the answer until released (or the service stops).
-  void Stall() {
-    Respond([this](const httplib::Request&, httplib::Response& response) {
-      std::unique_lock lock(mMutex);
-      mReleaseSignal.wait_for(lock, 10s, [this] { return mReleased; });
-      response.set_content("{}", "application/json");
-    });
-  }
-  void Release() {
-    {
-      std::lock_guard lock(mMutex);
-      mReleased = true;
-    }
-    mReleaseSignal.notify_all();
-  }
-  int Requests() {
-    std::lock_guard lock(mMutex);
-    return mRequests;
-  }
-  std::string Root() const { return "http://127.0.0.1:" + std::to_string(mPort); }
-
-private:
-  httplib::Server mServer;
-  int mPort = 0;
-  std::thread mThread;
-  std::mutex mMutex;
-  Responder mAnswer = [](const httplib::Request&, httplib::Response& response) { response.status = 500; };
-  std::condition_variable mReleaseSignal;
-  bool mReleased = false;
-  int mRequests = 0;
-};
 
 class CloudSaveTest : public ModuleFixture {
 protected:
@@ -204,7 +137,7 @@ TEST_F(CloudSaveTest, UploadThenDownloadRoundTripsTheSavedGameThroughTheService)
 }
 
 TEST_F(CloudSaveTest, EveryBadDownloadAnswerLeavesTheSaveByteForByteAsItWas) {
-  StandInService standIn;
+  cloud_test::StandInService standIn;
   GameConfigData config = ConfigFor(standIn.Root());
   CloudSave::Limits().timeout = 700ms;
   const std::string goodRecord = GameEntityJson::ToJson(CloudProgress(40));
@@ -213,7 +146,7 @@ TEST_F(CloudSaveTest, EveryBadDownloadAnswerLeavesTheSaveByteForByteAsItWas) {
   };
   struct Case {
     const char* what;
-    StandInService::Responder answer;
+    cloud_test::StandInService::Responder answer;
     bool stall;
     std::string tip; // empty: the localized "DownloadFailed"
   };
@@ -308,7 +241,7 @@ TEST_F(CloudSaveTest, EveryBadDownloadAnswerLeavesTheSaveByteForByteAsItWas) {
 }
 
 TEST_F(CloudSaveTest, UploadAnswersShowTheirTipAndOnlyAnIssuedSecretIsKept) {
-  StandInService standIn;
+  cloud_test::StandInService standIn;
   const GameConfigData config = ConfigFor(standIn.Root());
   PlayAndSave(8);
   struct Case {

@@ -19,6 +19,7 @@
 #include "game/Hotfix/Miscellaneous/Localization/Localization.h"
 #include "game/Hotfix/Miscellaneous/PlayerPref/PlayerConfig.h"
 #include "tests/app/savehost/Support/RunningService.h"
+#include "tests/game/Hotfix/GameUi/SettingUi/StandInService.h"
 #include "tests/game/Hotfix/GameUi/Support/ViewFixture.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,7 @@ protected:
     Frames(1);
   }
   void TearDown() override {
+    Engine::WebRequest::SetVirtualClockWait(std::chrono::milliseconds(10000));
     GameMain::gameConfigData.reset();
     Engine::Application::SetOpenUrlHandler(nullptr);
     DataMediator::GetReturnSteps() = {};
@@ -250,6 +252,27 @@ TEST_F(SettingViewTest, UploadAndConfirmedDownloadThroughTheScreen) {
   GameData backup;
   backup.LoadEntity("backup-reader");
   EXPECT_EQ(backup.GetEntity().playerEntity.level, 33);
+}
+
+TEST_F(SettingViewTest, ClosingTheScreenAbandonsAnAnswerStillOnItsWay) {
+  cloud_test::StandInService standIn;
+  UseService(standIn.Root());
+  SettingView* view = OpenSettings();
+  ASSERT_NE(view, nullptr);
+  standIn.Stall();
+  // Frames go on while the answer is held (the virtual clock would otherwise wait for it).
+  Engine::WebRequest::SetVirtualClockWait(std::chrono::milliseconds(0));
+  ASSERT_TRUE(Tap(Part(view, "UploadButton")));
+  ASSERT_TRUE(Tap(Part(view, "CloseButton")));
+  standIn.Release();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the held answer arrives
+  standIn.Respond([](const httplib::Request&, httplib::Response& response) {
+    response.set_content(R"({"result":0,"errorMsg":""})", "application/json");
+  });
+  Frames(5);
+  EXPECT_GE(standIn.Requests(), 1) << "the upload went out";
+  EXPECT_TRUE(tips.empty()) << "its answer is not shown once the screen is gone";
+  EXPECT_EQ(GameModuleManager::Instance().GetOpenModule<SettingModule>()->GetSettingView(), nullptr);
 }
 
 TEST_F(SettingViewTest, ShareViewShowsTheServicePictureOrTheShippedOneOrSaysItFailed) {
