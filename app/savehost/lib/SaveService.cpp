@@ -30,6 +30,37 @@ bool IsFormRequest(const httplib::Request& request) {
   return type.rfind(FormType, 0) == 0;
 }
 
+// Appends the text as a JSON string. The texts are UTF-8 already (records are checked on
+// upload, ids and messages are the service's own), so only quotes, backslashes and control
+// characters need escapes; runs without them are copied whole, which keeps a 20 KB record's
+// answer cheap.
+void AppendJsonText(std::string& out, std::string_view text) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  out.reserve(out.size() + text.size() + 2);
+  out.push_back('"');
+  size_t run = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') {
+      continue;
+    }
+    out.append(text.substr(run, i - run));
+    out.push_back('\\');
+    if (c == '"' || c == '\\') {
+      out.push_back(static_cast<char>(c));
+    } else if (c == '\n') {
+      out.push_back('n');
+    } else {
+      out.append("u00");
+      out.push_back(Hex[c >> 4U]);
+      out.push_back(Hex[c & 15U]);
+    }
+    run = i + 1;
+  }
+  out.append(text.substr(run));
+  out.push_back('"');
+}
+
 std::string ReadBody(const httplib::ContentReader& reader) {
   std::string body;
   reader([&body](const char* data, size_t length) {
@@ -123,12 +154,16 @@ bool SaveService::IsRunning() const {
 
 void SaveService::Answer(httplib::Response& response, ServiceResult result, const std::string& messageId,
                          const std::vector<std::pair<std::string, std::string>>& members) const {
-  nlohmann::json body{{"result", static_cast<int>(result)},
-                      {"errorMsg", messageId.empty() ? std::string() : mMessages.Get(messageId)}};
+  std::string body = "{\"result\":" + std::to_string(static_cast<int>(result)) + ",\"errorMsg\":";
+  AppendJsonText(body, messageId.empty() ? std::string() : mMessages.Get(messageId));
   for (const auto& [name, value] : members) {
-    body[name] = value;
+    body.push_back(',');
+    AppendJsonText(body, name);
+    body.push_back(':');
+    AppendJsonText(body, value);
   }
-  response.set_content(body.dump(), "application/json; charset=utf-8");
+  body.push_back('}');
+  response.set_content(body, "application/json; charset=utf-8");
 }
 
 void SaveService::Upload(const httplib::Request& request, const std::string& body,

@@ -49,44 +49,48 @@ CloudRun RunCloudClients(int port) {
   // The connections are opened one after another before the clock starts: the library's
   // listening queue holds 5, and a burst of 32 first connections would time the kernel's
   // one-second retry of a dropped connection instead of the service.
-  std::vector<std::unique_ptr<httplib::Client>> connections;
+  struct CloudClient {
+    std::unique_ptr<httplib::Client> connection;
+    std::array<std::string, 2> uploads; // two versions of the record, as form bodies
+    std::string download;               // the download's form body
+  };
+  std::vector<CloudClient> cloudClients(CloudClients);
   for (int c = 0; c < CloudClients; ++c) {
-    connections.push_back(std::make_unique<httplib::Client>("127.0.0.1", port));
-    connections.back()->set_keep_alive(true);
-    connections.back()->set_tcp_nodelay(true);
-    connections.back()->Get("/");
+    CloudClient& client = cloudClients[static_cast<size_t>(c)];
+    client.connection = std::make_unique<httplib::Client>("127.0.0.1", port);
+    client.connection->set_keep_alive(true);
+    client.connection->set_tcp_nodelay(true);
+    // The first upload (which issues the secret) and the encoding of every body happen
+    // before the clock starts: the client's own work is not the service's time.
+    const std::string userId = "bench_" + std::to_string(c) + "_" + std::to_string(::getpid());
+    const auto first =
+        client.connection->Post(SaveHost::SaveService::SetGameDataPath,
+                                httplib::Params{{"userId", userId}, {"gameEntity", CloudRecord(c, 0)}});
+    const std::string secret =
+        first ? nlohmann::json::parse(first->body, nullptr, false).value("secret", std::string())
+              : std::string();
+    for (int version = 0; version < 2; ++version) {
+      client.uploads[static_cast<size_t>(version)] = httplib::detail::params_to_query_str(
+          {{"userId", userId}, {"gameEntity", CloudRecord(c, version + 1)}, {"secret", secret}});
+    }
+    client.download = httplib::detail::params_to_query_str({{"userId", userId}, {"secret", secret}});
   }
   const auto start = std::chrono::steady_clock::now();
   for (int c = 0; c < CloudClients; ++c) {
     clients.emplace_back([&, c] {
-      httplib::Client& client = *connections[c];
-      const std::string userId = "bench_" + std::to_string(c) + "_" + std::to_string(::getpid());
-      std::string secret;
+      CloudClient& client = cloudClients[static_cast<size_t>(c)];
       latencies[c].reserve(CloudRequestsPerClient);
-      const std::array<std::string, 2> records = {CloudRecord(c, 0), CloudRecord(c, 1)};
       for (int n = 0; n < CloudRequestsPerClient; ++n) {
         const bool upload = n % 2 == 0;
-        // The body is encoded before the clock starts: the client's encoding is not the service's time.
-        httplib::Params form = {{"userId", userId}};
-        if (upload) {
-          form.emplace("gameEntity", records[static_cast<size_t>(n / 2 % 2)]);
-        }
-        if (!secret.empty()) {
-          form.emplace("secret", secret);
-        }
-        const std::string body = httplib::detail::params_to_query_str(form);
         const auto begin = std::chrono::steady_clock::now();
-        const auto answer = client.Post(upload ? SaveHost::SaveService::SetGameDataPath
-                                               : SaveHost::SaveService::GetGameDataPath,
-                                        body, "application/x-www-form-urlencoded");
+        const auto answer = client.connection->Post(
+            upload ? SaveHost::SaveService::SetGameDataPath : SaveHost::SaveService::GetGameDataPath,
+            upload ? client.uploads[static_cast<size_t>(n / 2 % 2)] : client.download,
+            "application/x-www-form-urlencoded");
         latencies[c].push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
-        if (!answer || answer->status != 200) {
+        if (!answer || answer->status != 200 || answer->body.find("\"result\":0") == std::string::npos) {
           ++failures;
-          continue;
-        }
-        if (secret.empty()) {
-          secret = nlohmann::json::parse(answer->body, nullptr, false).value("secret", std::string());
         }
       }
     });

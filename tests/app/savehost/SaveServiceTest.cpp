@@ -18,7 +18,10 @@ using SaveHostTest::RunningService;
 namespace {
 
 const std::string SavedRecord = R"({"playerEntity":{"level":7},"bagEntity":{"itemEntityList":[]}})";
-const std::string LaterRecord = R"({"playerEntity":{"level":8},"bagEntity":{"itemEntityList":[]}})";
+// Quotes, backslashes, Chinese and raw whitespace between members: the answer must carry the
+// text back exactly.
+const std::string LaterRecord = "{\"playerEntity\":{\"level\":8},\r\n\t\"note\":\"中文 \\\" \\\\ \\t\",\n"
+                                "\"bagEntity\":{\"itemEntityList\":[]}}";
 
 struct Answer {
   int status = 0;
