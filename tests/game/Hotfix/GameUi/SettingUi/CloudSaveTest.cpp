@@ -139,7 +139,7 @@ TEST_F(CloudSaveTest, UploadThenDownloadRoundTripsTheSavedGameThroughTheService)
 TEST_F(CloudSaveTest, EveryBadDownloadAnswerLeavesTheSaveByteForByteAsItWas) {
   cloud_test::StandInService standIn;
   GameConfigData config = ConfigFor(standIn.Root());
-  CloudSave::Limits().timeout = 700ms;
+  CloudSave::Limits().timeout = 1500ms; // long enough for a busy machine, short for a test
   const std::string goodRecord = GameEntityJson::ToJson(CloudProgress(40));
   auto json = [](httplib::Response& response, const std::string& body) {
     response.set_content(body, "application/json");

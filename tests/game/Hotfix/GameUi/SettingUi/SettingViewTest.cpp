@@ -263,6 +263,11 @@ TEST_F(SettingViewTest, ClosingTheScreenAbandonsAnAnswerStillOnItsWay) {
   // Frames go on while the answer is held (the virtual clock would otherwise wait for it).
   Engine::WebRequest::SetVirtualClockWait(std::chrono::milliseconds(0));
   ASSERT_TRUE(Tap(Part(view, "UploadButton")));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (standIn.Requests() == 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5)); // the upload reaches the service
+  }
+  ASSERT_EQ(standIn.Requests(), 1);
   ASSERT_TRUE(Tap(Part(view, "CloseButton")));
   standIn.Release();
   std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the held answer arrives
@@ -270,7 +275,6 @@ TEST_F(SettingViewTest, ClosingTheScreenAbandonsAnAnswerStillOnItsWay) {
     response.set_content(R"({"result":0,"errorMsg":""})", "application/json");
   });
   Frames(5);
-  EXPECT_GE(standIn.Requests(), 1) << "the upload went out";
   EXPECT_TRUE(tips.empty()) << "its answer is not shown once the screen is gone";
   EXPECT_EQ(GameModuleManager::Instance().GetOpenModule<SettingModule>()->GetSettingView(), nullptr);
 }
