@@ -1,7 +1,10 @@
+#include "engine/ui/Text.h"
 #include "game/Hotfix/GameData/GameData.h"
 #include "game/Hotfix/GamePlay/Scene/GameWorld.h"
+#include "game/Hotfix/GameUi/MessageBoxUi/View/MessageBoxView.h"
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
 #include "game/Hotfix/Miscellaneous/GameDefine.h"
+#include "game/Hotfix/Miscellaneous/Localization/Localization.h"
 #include "game/Hotfix/Platform/PlatformModule.h"
 #include "game/Hotfix/Platform/RewardType.h"
 #include "tests/game/Hotfix/GameUi/LoginUi/StartupFixture.h"
@@ -39,6 +42,30 @@ TEST_F(StartupFlowTest, LaunchGoesThroughLogoAgreementAndLoginIntoPlay) {
   ASSERT_NE(world->gameMode, nullptr);
   Frames(1);
   EXPECT_EQ(Login(), nullptr) << "entering removes the login screen";
+}
+
+TEST_F(StartupFlowTest, RejectingAsksWhetherToQuitAndOnlyYesQuits) {
+  Launch(/*hasUserAgreement=*/true);
+  Frames(2);
+  AgreementView* agreement = Module<AgreementModule>()->GetAgreementView();
+  ASSERT_NE(agreement, nullptr);
+  const auto box = [this] { return dynamic_cast<MessageBoxView*>(gameUi->GetView(ViewId::MessageBoxUi)); };
+  const auto boxShown = [&box] { return box() != nullptr && box()->gameObject().ActiveInHierarchy(); };
+
+  ASSERT_TRUE(Tap(ObjectOf(agreement->rejectButton)));
+  ASSERT_TRUE(boxShown());
+  EXPECT_EQ(box()->contentText.Get()->text(), Localization::GetPackageText("AgreementTipInfo"));
+  ASSERT_TRUE(Tap(ObjectOf(box()->leftButton))) << "否";
+  EXPECT_FALSE(boxShown());
+  EXPECT_FALSE(Engine::Application::IsQuitRequested());
+  ASSERT_EQ(Module<AgreementModule>()->GetAgreementView(), agreement) << "back at the agreement";
+
+  ASSERT_TRUE(Tap(ObjectOf(agreement->rejectButton)));
+  ASSERT_TRUE(boxShown());
+  ASSERT_TRUE(Tap(ObjectOf(box()->rightButton))) << "是";
+  EXPECT_TRUE(Engine::Application::IsQuitRequested());
+  EXPECT_FALSE(PlayerConfig::Instance().GetUserAgreement());
+  Engine::Application::ResetQuit();
 }
 
 TEST_F(StartupFlowTest, ConsentGivenBeforeSkipsTheAgreement) {
