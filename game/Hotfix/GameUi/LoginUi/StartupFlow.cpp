@@ -4,12 +4,14 @@
 #include "game/Hotfix/Core/GameInstance.h"
 #include "game/Hotfix/Core/GameMain.h"
 #include "game/Hotfix/Core/GameModuleManager.h"
+#include "game/Hotfix/GamePlay/Scene/GameMode.h"
 #include "game/Hotfix/GameUi/LoginUi/Module/AgreementModule.h"
 #include "game/Hotfix/GameUi/LoginUi/Module/LoginModule.h"
 #include "game/Hotfix/GameUi/LoginUi/Module/LogoModule.h"
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
 #include "game/Hotfix/Miscellaneous/Localization/Localization.h"
 #include "game/Hotfix/Miscellaneous/Ui/CommonWidgetComponentTypes.h"
+#include "game/Hotfix/Platform/PlatformModule.h"
 #include "game/Package/PackageUi/Common/PackageText.h"
 #include "game/Package/PackageUi/StartupUiComponents.h"
 
@@ -39,6 +41,8 @@ void StartupFlow::Install() {
     GameModuleManager::Instance().GetOpenModule<LoginModule>()->ShowLoginView();
   };
   PackageText::SetTextSource([](std::string_view id) { return Localization::GetPackageText(id); });
+  // The stamina, diamond and quick-revive offers ask the platform module for their video.
+  GameMode::GetPresenters().showRewardVideo = &PlatformModule::ShowRewardVideo;
 }
 
 void StartupFlow::Uninstall() {
@@ -46,6 +50,7 @@ void StartupFlow::Uninstall() {
   GameInstance::Instance().steps.removeLoginView = nullptr;
   DataMediator::GetReturnSteps().showLoginView = nullptr;
   PackageText::SetTextSource(nullptr);
+  GameMode::GetPresenters().showRewardVideo = nullptr;
 }
 
 void RegisterLoginUiComponents() {

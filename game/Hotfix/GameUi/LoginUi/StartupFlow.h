@@ -3,8 +3,8 @@
 // Plugs the start-up screens into the rooms that drive them: GameMain's first frame shows the
 // logo (and the agreement when the build asks for one) and its Initialize plays the logo; the
 // enter button's EnterGame removes the login screen; the return to login shows a new one; the
-// start-up screens' texts come from the package texts. Call once, before the start scene's
-// first frame.
+// start-up screens' texts come from the package texts; the game mode's video offers go to the
+// platform module. Call once, before the start scene's first frame.
 class StartupFlow {
 public:
   static void Install();

@@ -96,7 +96,9 @@ TEST_F(StartupFlowTest, WithTheSdkTheEnterButtonWaitsForTheLoginAnswer) {
 
   // A rewarded video pays once, however often the SDK repeats its reward message.
   const int64_t diamonds = DataMediator::GetNormalItemCount(GameDefine::diamondId);
-  PlatformModule::ShowRewardVideo(static_cast<int32_t>(RewardType::Diamond), "", 0);
+  // What the battle screen's diamond button asks for, through the hook the start-up installed.
+  ASSERT_TRUE(GameMode::GetPresenters().showRewardVideo);
+  GameMode::GetPresenters().showRewardVideo(GameMode::DiamondRewardType, "", 0);
   Run(3.0);
   const int64_t paid = DataMediator::GetNormalItemCount(GameDefine::diamondId);
   EXPECT_GT(paid, diamonds);
