@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
 #include "engine/net/FileUri.h"
 #include "game/Hotfix/GameUi/LoginUi/Module/AgeNoticeModule.h"
 #include "game/Hotfix/GameUi/LoginUi/Module/NoticeDownload.h"
@@ -65,6 +66,31 @@ TEST_F(NoticeTest, ADownloadedNoticeShowsOnceAndClosesWithItsButton) {
   ASSERT_TRUE(Tap(ObjectOf(Login()->noticeButton)));
   ASSERT_NE(Notice(), nullptr) << "the login screen's button opens it again";
   EXPECT_EQ(Notice()->Content(), "服务器将于今晚维护");
+}
+
+TEST_F(NoticeTest, ALongNoticeScrollsInsideItsBoard) {
+  std::string text;
+  for (int line = 1; line <= 60; ++line) {
+    text += "第" + std::to_string(line) + "条：服务器维护说明\n";
+  }
+  std::ofstream(Web() / "notice.txt") << text;
+  Launch();
+  ASSERT_TRUE(LoginReady());
+  ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }, 1.0));
+  Frames(2);
+  Engine::GameObject* scroll = Find(Notice(), "Content/Panel/Scroll");
+  Engine::GameObject* content = &Notice()->contentText.Get()->gameObject();
+  const std::optional<Engine::Rect> board = Engine::UiSystem::ScreenRectOf(*scroll);
+  ASSERT_TRUE(board.has_value());
+  const float top = content->GetRectTransform()->AnchoredPosition().y;
+  const Engine::Vector2 centre = CenterOf(scroll);
+  Drag(centre, {centre.x, centre.y - 400.0F}, 8);
+  Frames(10);
+  EXPECT_GT(content->GetRectTransform()->AnchoredPosition().y, top + 100.0F)
+      << "dragged up, the text moved up";
+  const std::optional<Engine::Rect> after = Engine::UiSystem::ScreenRectOf(*scroll);
+  ASSERT_TRUE(after.has_value());
+  EXPECT_EQ(after->height, board->height) << "the board itself stays";
 }
 
 TEST_F(NoticeTest, NoNoticeMeansNothingShownAndStartUpGoesOn) {
