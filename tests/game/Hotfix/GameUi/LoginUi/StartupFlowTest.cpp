@@ -68,6 +68,47 @@ TEST_F(StartupFlowTest, RejectingAsksWhetherToQuitAndOnlyYesQuits) {
   Engine::Application::ResetQuit();
 }
 
+TEST_F(StartupFlowTest, TheAgreementsLinksOpenTheConfiguredPages) {
+  config["rootWebUrl"] = "https://tarn.example/web/";
+  config["agreement"] = "agreement.html";
+  config["privacy"] = "privacy.html";
+  config["thirdList"] = "third-list.html";
+  config["childrenProtect"] = "children.html";
+  std::vector<std::string> opened;
+  Engine::Application::SetOpenUrlHandler([&opened](const std::string& url) { opened.push_back(url); });
+  Launch(/*hasUserAgreement=*/true);
+  Frames(2);
+  AgreementView* agreement = Module<AgreementModule>()->GetAgreementView();
+  ASSERT_NE(agreement, nullptr);
+  for (const Engine::Handle<Engine::Button>* link :
+       {&agreement->userAgreementButton, &agreement->privacyButton, &agreement->thirdListButton,
+        &agreement->childrenProtectButton}) {
+    ASSERT_TRUE(Tap(ObjectOf(*link)));
+  }
+  Engine::Application::SetOpenUrlHandler(nullptr);
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://tarn.example/web/agreement.html",
+                                              "https://tarn.example/web/privacy.html",
+                                              "https://tarn.example/web/third-list.html",
+                                              "https://tarn.example/web/children.html"}));
+  EXPECT_NE(Module<AgreementModule>()->GetAgreementView(), nullptr) << "reading the pages is no consent";
+}
+
+TEST_F(StartupFlowTest, ASavedGameThatDoesNotLoadKeepsThePlayerOnTheLoginScreen) {
+  Launch();
+  ASSERT_TRUE(LoginReady());
+  const std::filesystem::path saves = Engine::Application::PersistentDataPath();
+  const std::string user = GameInstance::DeviceUser();
+  for (const char* name : {".data", ".data.bak"}) {
+    std::ofstream(saves / (user + name), std::ios::binary) << "not a saved game";
+  }
+  ASSERT_TRUE(Tap(ObjectOf(Login()->enterButton)));
+  EXPECT_EQ(enteredCount, 0);
+  EXPECT_EQ(world->gameMode, nullptr);
+  ASSERT_NE(Login(), nullptr);
+  EXPECT_EQ(Login()->MessageId(), "Login_EnterFailed");
+  EXPECT_TRUE(IsDrawn(&Login()->messageText.Get()->gameObject()));
+}
+
 TEST_F(StartupFlowTest, ConsentGivenBeforeSkipsTheAgreement) {
   PlayerConfig::Instance().SetUserAgreement(true);
   Launch(/*hasUserAgreement=*/true);
