@@ -109,4 +109,7 @@ void GameMain::OnGameConfigResponse(Engine::WebRequest& request) {
 void GameMain::FailConfig(std::string error) {
   mConfigState = ConfigState::Failed;
   mConfigError = std::move(error);
+  if (startupScreens.showConfigFailure) {
+    startupScreens.showConfigFailure();
+  }
 }

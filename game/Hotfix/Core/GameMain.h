@@ -28,6 +28,7 @@ public:
     std::function<void()> showLogoView;          // LogoModule.ShowLogoView()
     std::function<void()> showAgreementIfNeeded; // AgreementModule: ShowAgreementView() when NeedAgreement()
     std::function<void()> playLogo;              // the logo view's Play(), when the view exists
+    std::function<void()> showConfigFailure;     // tells the player that start-up cannot go on
   };
 
   enum class ConfigState { NotRequested, Requesting, Loaded, Failed };

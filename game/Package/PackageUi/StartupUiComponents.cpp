@@ -5,6 +5,7 @@
 #include "engine/prefab/PrefabFields.h"
 #include "engine/prefab/PrefabRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/Package/PackageUi/AgeNoticeUi/AgeNoticeView.h"
 #include "game/Package/PackageUi/AgreementUi/AgreementView.h"
 #include "game/Package/PackageUi/Common/PackageText.h"
@@ -20,12 +21,17 @@ using Engine::PrefabFields::Float;
 using Engine::PrefabFields::Text;
 using Engine::PrefabFields::Texts;
 
-// Fields: "logoItemViewArray" (object paths in play order), "autoPlay".
+// Fields: "logoItemViewArray" (object paths in play order), "autoPlay", "messageText" (path, optional).
 void ReadLogoView(LogoView& view, const nlohmann::json& fields, PrefabContext& context) {
   ReadUiViewFields(view, fields, context);
   view.autoPlay = Bool(fields, "autoPlay", true);
   std::vector<std::string> paths = Texts(fields, "logoItemViewArray");
-  context.Defer([&view, &context, paths] {
+  const bool hasMessage = fields.is_object() && fields.contains("messageText");
+  const std::string messagePath = Text(fields, "messageText");
+  context.Defer([&view, &context, paths, hasMessage, messagePath] {
+    if (hasMessage) {
+      view.messageText = context.FindComponent<Engine::Text>(messagePath);
+    }
     for (const std::string& path : paths) {
       if (LogoItemView* item = context.FindComponent<LogoItemView>(path)) {
         view.logoItemViewArray.emplace_back(item);

@@ -32,6 +32,13 @@ void StartupFlow::Install() {
       }
     }
   };
+  GameMain::startupScreens.showConfigFailure = [] {
+    if (const LogoModule* logo = GameModuleManager::Instance().GetModule<LogoModule>()) {
+      if (LogoView* view = logo->GetLogoView()) {
+        view->ShowMessage(Localization::GetPackageText("Logo_ConfigFailed"));
+      }
+    }
+  };
   GameInstance::Instance().steps.removeLoginView = [] {
     if (LoginModule* login = GameModuleManager::Instance().GetModule<LoginModule>()) {
       login->RemoveLoginView();

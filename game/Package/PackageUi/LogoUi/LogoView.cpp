@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "game/Package/PackageUi/LogoUi/LogoItemView.h"
 
 LogoItemView* LogoView::Item(int32_t index) const {
@@ -37,6 +38,13 @@ void LogoView::Play() {
   }
   item->gameObject().SetActive(true);
   item->Play();
+}
+
+void LogoView::ShowMessage(const std::string& text) {
+  if (Engine::Text* control = messageText.Get()) {
+    control->SetText(text);
+    control->gameObject().SetActive(true);
+  }
 }
 
 void LogoView::Update() {

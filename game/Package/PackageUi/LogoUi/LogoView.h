@@ -9,6 +9,9 @@
 #include <vector>
 
 class LogoItemView;
+namespace Engine {
+class Text;
+}
 
 // The logo screen: its items play one after another, each for its own time; when the last one
 // has finished the sequence ends and the view tells whoever listens (the logo module, which
@@ -18,9 +21,12 @@ public:
   std::vector<Engine::Handle<LogoItemView>> logoItemViewArray; // in play order, from the template
   bool autoPlay = true;                                        // plays on the first frame by itself
   std::function<void()> onSequenceFinished;                    // set by the logo module
+  Engine::Handle<Engine::Text> messageText; // a line for what went wrong, from the template
 
   // Activates the current item and plays it (nothing once the sequence is over).
   void Play();
+  // Shows the text on the message line (when the template has one).
+  void ShowMessage(const std::string& text);
   bool IsActive() const { return mActive; }
   int32_t CurrentLogoIndex() const { return mCurrentLogoIndex; }
 

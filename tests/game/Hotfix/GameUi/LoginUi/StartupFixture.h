@@ -25,6 +25,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace startup_test {
@@ -34,6 +35,7 @@ public:
   std::filesystem::path streamingAssets; // holds the test's GameConfig.txt
   nlohmann::json config = {{"channelId", 3},   {"assetSource", 0}, {"useSdk", false},
                            {"rootWebUrl", ""}, {"notice", ""},     {"ageNotice", ""}};
+  std::optional<std::string> configText;     // written instead of `config` when set
   std::shared_ptr<Engine::SimulatedSdk> sdk; // installed by UseSimulatedSdk
   GameMain* gameMain = nullptr;
   std::unique_ptr<GameDocumentLoader> loader;
@@ -71,7 +73,7 @@ public:
   // Writes the configuration and builds the start scene's objects in the game's order; the next
   // frame is GameMain's first.
   void Launch(bool hasUserAgreement = false) {
-    std::ofstream(streamingAssets / GameMain::GameConfigPathFileName) << config.dump();
+    std::ofstream(streamingAssets / GameMain::GameConfigPathFileName) << configText.value_or(config.dump());
     GameMain::gameConfigData.reset();
     Engine::GameObject* object = loop->GetScene().CreateGameObject("GameMain");
     gameMain = object->AddComponent<GameMain>();

@@ -109,6 +109,22 @@ TEST_F(StartupFlowTest, ASavedGameThatDoesNotLoadKeepsThePlayerOnTheLoginScreen)
   EXPECT_TRUE(IsDrawn(&Login()->messageText.Get()->gameObject()));
 }
 
+TEST_F(StartupFlowTest, AConfigurationThatDoesNotReadStopsOnTheLogoAndSaysSo) {
+  for (const char* text : {"{ \"useSdk\": tru", "[1, 2, 3]", ""}) {
+    TearDown();
+    SetUp();
+    configText = text;
+    Launch();
+    Run(4.0);
+    LogoView* logo = Module<LogoModule>()->GetLogoView();
+    ASSERT_NE(logo, nullptr) << text;
+    EXPECT_EQ(logo->messageText.Get()->text(), Localization::GetPackageText("Logo_ConfigFailed")) << text;
+    EXPECT_TRUE(IsDrawn(&logo->messageText.Get()->gameObject())) << text;
+    EXPECT_EQ(Login(), nullptr) << text << ": no login without a configuration";
+    EXPECT_EQ(logo->CurrentLogoIndex(), 0) << text << ": the logo does not play";
+  }
+}
+
 TEST_F(StartupFlowTest, ConsentGivenBeforeSkipsTheAgreement) {
   PlayerConfig::Instance().SetUserAgreement(true);
   Launch(/*hasUserAgreement=*/true);
