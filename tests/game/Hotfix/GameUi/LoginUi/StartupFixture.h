@@ -5,6 +5,7 @@
 // driven with the view fixture's hand.
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/net/WebRequest.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/SimulatedSdk.h"
 #include "engine/ui/Button.h"
@@ -54,6 +55,10 @@ public:
   }
 
   void TearDown() override {
+    // Downloads still under way (a notice) are let finish, so that none outlives the test.
+    for (int frame = 0; frame < 300 && Engine::WebRequest::PendingCount() > 0; ++frame) {
+      Frames(1);
+    }
     GameEvent::OnEnterGameEvent.Remove(EnteredHandler());
     StartupFlow::Uninstall();
     view_test::ViewFixture::TearDown();
