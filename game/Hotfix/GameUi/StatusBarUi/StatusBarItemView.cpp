@@ -11,6 +11,7 @@ void StatusBarItemView::SetTargetActor(Actor* actor) {
   mTargetActor = actor;
   mTargetActorData = actor != nullptr ? actor->GetActorDataShared() : nullptr;
   mTargetTransform = nullptr;
+  mAnchorFound = false;
   FindAnchor();
 }
 
@@ -21,15 +22,19 @@ void StatusBarItemView::FindAnchor() {
   if (ModelController* controller = mTargetActor->modelComponent->GetModelController()) {
     if (Engine::GameObject* anchor = controller->statusBarTransform.Get()) {
       mTargetTransform = anchor;
+      mAnchorFound = true;
       return;
     }
   }
   mTargetTransform = mTargetActor->modelComponent->GetModelObject();
+  mAnchorFound = mTargetTransform.Get() != nullptr;
 }
 
 void StatusBarItemView::FocusPosition(const Engine::CameraView& camera, Engine::Canvas& canvas,
                                       Engine::RectTransform& layer) {
-  if (mTargetTransform.Get() == nullptr) {
+  // The actor is looked at only until its model has loaded; a model gone since means the actor's
+  // end is on its way, and the bar waits for it where it stands.
+  if (mTargetTransform.Get() == nullptr && !mAnchorFound) {
     FindAnchor();
   }
   Engine::GameObject* anchor = mTargetTransform.Get();

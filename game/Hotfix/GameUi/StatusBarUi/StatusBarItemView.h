@@ -43,4 +43,5 @@ private:
   Actor* mTargetActor = nullptr;
   std::weak_ptr<ActorData> mTargetActorData;
   Engine::Handle<Engine::GameObject> mTargetTransform;
+  bool mAnchorFound = false; // the anchor was found once: the actor is not asked again
 };

@@ -82,6 +82,7 @@ TEST_F(BattlePlay, AFightPlayedByTouchOnlyFromTheWalkToTheRevive) {
   ASSERT_EQ(DataMediator::GetPlayerLevel(), 2);
   EXPECT_NE(std::find(tips.begin(), tips.end(), Game::Format(Localization::GetText("Battle_LevelUp"), 2)),
             tips.end());
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Harp"), sounds.end()) << "the level-up's sound";
   Run(3.0); // the scene's monsters appear
   Monster* monster = NearestMonster();
   ASSERT_NE(monster, nullptr);
