@@ -1,5 +1,6 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/LoopListViewItem.h"
+#include "game/Hotfix/GameDocument/Table/PlayerTable.h"
 #include "game/Hotfix/GameDocument/Table/PropertyItemTable.h"
 #include "game/Hotfix/GamePlay/Component/MoveComponent.h"
 #include "game/Hotfix/GamePlay/Component/PropertyComponent.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace battle_test {
 namespace {
@@ -96,6 +98,36 @@ TEST_F(BattleScreen, SaveWritesTheGameAndGoHomeAsksFirstAndRevivesADeadHero) {
   Frames(1);
   EXPECT_TRUE(TheHero().IsAlive());
   EXPECT_EQ(Mode().gameState->sceneId, Mode().GetReviveSceneId());
+}
+
+TEST_F(BattleScreen, TheVideoOffersNameTheirAwardAndAskForTheirVideo) {
+  std::vector<int32_t> videos;
+  GameMode::GetPresenters().showRewardVideo = [&videos](int32_t type, const std::string& name,
+                                                        int32_t count) {
+    EXPECT_TRUE(name.empty());
+    EXPECT_EQ(count, 0);
+    videos.push_back(type);
+  };
+  const auto row = PlayerTable::instance().GetEntry(DataMediator::GetPlayerLevel());
+  ASSERT_NE(row, nullptr);
+  struct OfferCase {
+    const char* button;
+    const std::optional<std::vector<TypeItemData>>& award;
+    int32_t rewardType;
+  };
+  const OfferCase cases[] = {{"Diamond", row->diamondAwardList, GameMode::DiamondRewardType},
+                             {"Stamina", row->tiLiAwardList, GameMode::TiliRewardType}};
+  for (const OfferCase& c : cases) {
+    SCOPED_TRACE(c.button);
+    boxes.clear();
+    videos.clear();
+    ASSERT_TRUE(c.award && !c.award->empty());
+    TapControl(c.button);
+    const TypeItemData& first = c.award->front();
+    EXPECT_EQ(boxes, std::vector<std::string>{Game::Format(Localization::GetText("AdTip"),
+                                                           Game::GetItemName(first.id), first.count)});
+    EXPECT_EQ(videos, std::vector<int32_t>{c.rewardType});
+  }
 }
 
 TEST_F(BattleScreen, APotionButtonShowsItsCountAndGoesWithTheLastPotion) {
