@@ -92,4 +92,5 @@ void RegisterAllViewComponents() {
   RegisterViewShowcase(ViewId::GameInfoUi, ShowcaseGameInfo);
   RegisterViewShowcase(ViewId::DebugUi, ShowcaseDebug);
   RegisterScreenViewComponents();
+  RegisterScreenShowcases(RegisterViewShowcase);
 }

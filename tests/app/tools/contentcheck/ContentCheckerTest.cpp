@@ -442,5 +442,5 @@ TEST(ViewTemplateRules, TemplatesOfBuiltScreensMustShipAndTheirSpritesExist) {
   EXPECT_TRUE(report.HasError("the atlas \"Atlas/Ui\" has no frame \"ButtonClose\"")) << Describe(report);
   EXPECT_FALSE(report.HasError("no frame \"TipBack\"")) << Describe(report);
   // A view whose screen is not built yet may lack its template.
-  EXPECT_FALSE(report.HasError("BagUi")) << Describe(report);
+  EXPECT_FALSE(report.HasError("RankingUi")) << Describe(report);
 }

@@ -2,9 +2,13 @@
 
 #include "game/Hotfix/Core/GameModule.h"
 #include "game/Hotfix/GameUi/BagUi/Module/BagModuleData.h"
+#include "game/Package/PackageUi/Framework/ModuleViewSlot.h"
 
 #include <cstdint>
 #include <memory>
+
+class BagView;
+class ItemTipView0;
 
 // The bag: owns the player's items (BagModuleData), uses potions and shows the bag screen
 // and the item tip. Other modules reach the bag through DataMediator only.
@@ -12,12 +16,14 @@ class BagModule : public GameModule {
 public:
   void OnClose() override;
 
-  // The bag screen and the item tip come with the view manager; until then showing and
-  // removing them does nothing.
-  void ShowBagView() {}
-  void RemoveBagView() {}
-  void ShowItemTipView(const std::shared_ptr<ItemData>& itemData) { (void)itemData; }
-  void RemoveItemTipView() {}
+  // The bag screen (BagUi): the open one, or a new one initialised and updated.
+  BagView* ShowBagView();
+  void RemoveBagView();
+  BagView* GetBagView() const;
+  // The item tip (ItemTipUi) showing the record.
+  ItemTipView0* ShowItemTipView(const std::shared_ptr<ItemData>& itemData);
+  void RemoveItemTipView();
+  ItemTipView0* GetItemTipView() const;
 
   // Uses `count` of item `id`: only potions can be used (one is removed and applied to the
   // hero); false for anything else or an item not in the bag.
@@ -26,4 +32,6 @@ public:
   BagModuleData& GetModuleData() { return bagModuleData; }
 
   BagModuleData bagModuleData;
+  ModuleViewSlot<BagView> bagView{ViewId::BagUi};
+  ModuleViewSlot<ItemTipView0> itemTipView{ViewId::ItemTipUi};
 };

@@ -3,6 +3,7 @@
 #include "game/Hotfix/Core/GameModuleManager.h"
 #include "game/Hotfix/GameDocument/Table/PlayerTable.h"
 #include "game/Hotfix/GamePlay/Bridge/GamePlayBridge.h"
+#include "game/Hotfix/GameUi/PlayerUi/View/PlayerView.h"
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
 #include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
@@ -57,6 +58,23 @@ void PlayerModule::OnTypeItemChanged(int32_t type, int32_t id, int64_t count) {
     GamePlayBridge::PlayHeroEffect("MagicBuffBlue");
     DataMediator::PlaySound("Harp");
   }
+}
+
+PlayerView* PlayerModule::ShowPlayerView() {
+  bool fresh = false;
+  PlayerView* view = playerView.Show(&fresh);
+  if (view != nullptr && fresh) {
+    view->UpdateView();
+  }
+  return view;
+}
+
+void PlayerModule::RemovePlayerView() {
+  playerView.Remove();
+}
+
+PlayerView* PlayerModule::GetPlayerView() const {
+  return playerView.Get();
 }
 
 void PlayerModule::OnGetAdAward(int32_t rewardType) {

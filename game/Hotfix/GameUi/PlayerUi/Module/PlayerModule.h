@@ -2,8 +2,11 @@
 
 #include "game/Hotfix/Core/GameModule.h"
 #include "game/Hotfix/GameUi/PlayerUi/Module/PlayerModuleData.h"
+#include "game/Package/PackageUi/Framework/ModuleViewSlot.h"
 
 #include <cstdint>
+
+class PlayerView;
 
 // The player's level: turns experience (item 2) into levels as it arrives, grants the
 // per-level awards of rewarded videos, and shows the player screen.
@@ -22,11 +25,13 @@ public:
   // Grants a rewarded video's award for the current level.
   void OnGetAdAward(int32_t rewardType);
 
-  // The player screen comes with the view manager; until then these do nothing.
-  void ShowPlayerView() {}
-  void RemovePlayerView() {}
+  // The player screen (PlayerUi): the open one, or a new one updated.
+  PlayerView* ShowPlayerView();
+  void RemovePlayerView();
+  PlayerView* GetPlayerView() const;
 
   PlayerModuleData playerModuleData;
+  ModuleViewSlot<PlayerView> playerView{ViewId::PlayerUi};
 
 private:
   int32_t mLevelUpDepth = 0; // level-up runs under way (each experience removal nests one more)

@@ -2,6 +2,7 @@
 
 #include "game/Hotfix/Core/GameModuleManager.h"
 #include "game/Hotfix/GameUi/MissionUi/Module/MissionModule.h"
+#include "game/Hotfix/GameUi/PlayerUi/Module/PlayerModule.h"
 #include "game/Hotfix/GameUi/SkillUi/Module/SkillModule.h"
 #include "game/Hotfix/GameUi/UpgradeUi/Module/UpgradeModule.h"
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
@@ -39,24 +40,19 @@ void RedPointModule::OnLevelUp(int32_t /*level*/) {
 }
 
 void RedPointModule::UpdateGameRedPoints() {
+  // The modules these keys read are opened on demand, as every facade call does.
   GameModuleManager& modules = GameModuleManager::Instance();
-  // Modules that are not open (entering the game, returning to login) are not opened from here.
-  if (const UpgradeModule* upgrade = modules.GetModule<UpgradeModule>()) {
-    const UpgradeModuleData& data = upgrade->upgradeModuleData;
-    const bool payable = !data.IsMaxLevel() && data.upgradeTableEntry &&
-                         CanPayRedPointCost(data.upgradeTableEntry->nextLevelCost);
-    SetIfChanged(RedPointModuleData::UpgradeId, payable ? 1 : 0, {});
+  const UpgradeModuleData& upgrade = modules.GetOpenModule<UpgradeModule>()->upgradeModuleData;
+  const bool upgradePayable = !upgrade.IsMaxLevel() && upgrade.upgradeTableEntry &&
+                              CanPayRedPointCost(upgrade.upgradeTableEntry->nextLevelCost);
+  SetIfChanged(RedPointModuleData::UpgradeId, upgradePayable ? 1 : 0, {});
+  for (const auto& item : modules.GetOpenModule<SkillModule>()->skillModuleData.skillItemDataList) {
+    const bool payable = item->IsOpened() && !item->IsMaxLevel() && item->skillTableEntry &&
+                         CanPayRedPointCost(item->skillTableEntry->nextLevelCost);
+    SetIfChanged(RedPointModuleData::SkillId, payable ? 1 : 0, std::to_string(item->id));
   }
-  if (const SkillModule* skills = modules.GetModule<SkillModule>()) {
-    for (const auto& item : skills->skillModuleData.skillItemDataList) {
-      const bool payable = item->IsOpened() && !item->IsMaxLevel() && item->skillTableEntry &&
-                           CanPayRedPointCost(item->skillTableEntry->nextLevelCost);
-      SetIfChanged(RedPointModuleData::SkillId, payable ? 1 : 0, std::to_string(item->id));
-    }
-  }
-  if (const MissionModule* mission = modules.GetModule<MissionModule>()) {
-    SetIfChanged(RedPointModuleData::MissionId, mission->GetTakeableCount(), {});
-  }
+  modules.GetOpenModule<PlayerModule>();
+  SetIfChanged(RedPointModuleData::MissionId, MissionModule::GetTakeableCount(), {});
 }
 
 void RedPointModule::SetIfChanged(std::string_view id, int32_t count, std::string_view parameter) {

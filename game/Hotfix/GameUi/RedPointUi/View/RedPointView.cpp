@@ -24,6 +24,10 @@ void RedPointView::Start() {
   Refresh();
 }
 
+void RedPointView::OnEnable() {
+  Refresh();
+}
+
 void RedPointView::SetWatch(std::vector<std::string> ids, std::string subKey) {
   idArray = std::move(ids);
   parameter = std::move(subKey);

@@ -33,6 +33,8 @@ public:
 protected:
   void Awake() override;
   void Start() override;
+  // A marker under a hidden menu looks again when the menu opens.
+  void OnEnable() override;
   void OnDestroy() override;
   virtual void OnRedPointStateChanged(RedPointModuleData* data, RedPointItemData* item,
                                       const std::string& changed);

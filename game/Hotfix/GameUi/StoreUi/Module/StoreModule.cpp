@@ -1,6 +1,7 @@
 #include "game/Hotfix/GameUi/StoreUi/Module/StoreModule.h"
 
 #include "game/Hotfix/Core/GameModuleManager.h"
+#include "game/Hotfix/GameUi/StoreUi/View/StoreView.h"
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
 #include "game/Hotfix/Miscellaneous/Localization/Localization.h"
@@ -16,9 +17,26 @@ void StoreModule::OnClose() {
   RemoveStoreView();
 }
 
-void StoreModule::ShowStoreView(int32_t pageIndex) {
+StoreView* StoreModule::ShowStoreView(int32_t pageIndex) {
   storeModuleData.pageIndex = pageIndex;
   storeModuleData.buyCount = 1;
+  bool fresh = false;
+  StoreView* view = storeView.Show(&fresh);
+  if (view != nullptr) {
+    if (fresh) {
+      view->Initialize();
+    }
+    view->UpdateView();
+  }
+  return view;
+}
+
+void StoreModule::RemoveStoreView() {
+  storeView.Remove();
+}
+
+StoreView* StoreModule::GetStoreView() const {
+  return storeView.Get();
 }
 
 int32_t StoreModule::SendBuyStoreItemRequest(StoreItemData* storeItemData, int32_t buyCount) {
@@ -48,5 +66,8 @@ int32_t StoreModule::SendBuyStoreItemRequest(StoreItemData* storeItemData, int32
   storeModuleData.UpdateAddLimitCount(*storeItemData, buyCount);
   storeItemData->UpdateLeftBuyCount();
   Game::ShowAwardList(TypeItemData{storeItemData->itemType, storeItemData->itemId, gained});
+  if (StoreView* view = storeView.Get()) {
+    view->UpdateView();
+  }
   return 0;
 }

@@ -2,8 +2,11 @@
 
 #include "game/Hotfix/Core/GameModule.h"
 #include "game/Hotfix/GameUi/StoreUi/Module/StoreModuleData.h"
+#include "game/Package/PackageUi/Framework/ModuleViewSlot.h"
 
 #include <cstdint>
+
+class StoreView;
 
 // The store: sells goods of the StoreItem table for bag items, within their limits.
 class StoreModule : public GameModule {
@@ -16,13 +19,16 @@ public:
   void OnOpen() override;
   void OnClose() override;
 
-  // The store screen comes with the view manager; until then showing sets the page only.
-  void ShowStoreView(int32_t pageIndex);
-  void RemoveStoreView() {}
+  // The store screen (StoreUi) on that page, quantity 1: the open one, or a new one
+  // initialised; then updated. Null when it cannot be shown.
+  StoreView* ShowStoreView(int32_t pageIndex);
+  void RemoveStoreView();
+  StoreView* GetStoreView() const;
 
   // Buys `buyCount` of the good. 0 when bought; else the error code shown as a tip: -5, -6,
   // -11000, or -1000000 - n when the price item n is short. 1 for no good (nothing shown).
   int32_t SendBuyStoreItemRequest(StoreItemData* storeItemData, int32_t buyCount);
 
   StoreModuleData storeModuleData;
+  ModuleViewSlot<StoreView> storeView{ViewId::StoreUi};
 };

@@ -2,6 +2,7 @@
 
 #include "game/Hotfix/Core/GameModuleManager.h"
 #include "game/Hotfix/GamePlay/Bridge/GamePlayBridge.h"
+#include "game/Hotfix/GameUi/UpgradeUi/View/UpgradeView.h"
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
 #include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
@@ -49,6 +50,27 @@ int32_t UpgradeModule::UpgradeLevel() {
   }
   ++upgradeModuleData.upgradeLevel;
   upgradeModuleData.UpdateData();
+  if (UpgradeView* view = upgradeView.Get()) {
+    view->UpdateView();
+  }
   GamePlayBridge::RecalculateHeroProperty();
+  DataMediator::UpdateRedPoints();
   return 0;
+}
+
+UpgradeView* UpgradeModule::ShowUpgradeView() {
+  bool fresh = false;
+  UpgradeView* view = upgradeView.Show(&fresh);
+  if (view != nullptr && fresh) {
+    view->UpdateView();
+  }
+  return view;
+}
+
+void UpgradeModule::RemoveUpgradeView() {
+  upgradeView.Remove();
+}
+
+UpgradeView* UpgradeModule::GetUpgradeView() const {
+  return upgradeView.Get();
 }
