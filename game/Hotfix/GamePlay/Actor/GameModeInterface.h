@@ -10,6 +10,8 @@ class GameModeInterface {
 public:
   virtual ~GameModeInterface() = default;
   virtual void Transfer(int32_t targetSceneId, int32_t targetDoorId) = 0;
+  // The hero came close to a door: a warning when the scene behind it opens above the hero's level.
+  virtual void OnHeroNearDoor(int32_t /*targetSceneId*/) {}
   virtual void OnHeroDied(Hero* hero) = 0;
   virtual void OnMonsterDied(Monster* monster) = 0;
   virtual void RecycleMinion(Minion* minion) = 0;

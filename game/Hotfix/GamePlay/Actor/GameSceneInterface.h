@@ -16,6 +16,8 @@ public:
   virtual ~GameSceneInterface() = default;
   // The first door whose area holds the cell, or null.
   virtual const DoorInfo* IsInDoorArea(Vector2Int gridPosition) = 0;
+  // The first door whose area, widened by `distance` cells on every side, holds the cell, or null.
+  virtual const DoorInfo* GetNearDoor(Vector2Int /*gridPosition*/, int32_t /*distance*/) { return nullptr; }
   virtual Vector2Int GetNextPosition(Vector2Int position, Direction direction, int32_t distance,
                                      bool checkWalkable) = 0;
   virtual Monster* GetNearestEnemyTarget(FightActor* referenceFightActor, bool ignoreDistance) = 0;

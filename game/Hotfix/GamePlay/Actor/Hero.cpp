@@ -72,6 +72,12 @@ void Hero::OnPositionChanged(Vector2Int gridPosition) {
   if (gameScene == nullptr) {
     return;
   }
+  const DoorInfo* nearDoor = gameScene->GetNearDoor(gridPosition, DoorWarningDistance);
+  const int32_t nearDoorId = nearDoor != nullptr ? nearDoor->id : -1;
+  if (nearDoorId != mNearDoorId && nearDoor != nullptr && gameMode != nullptr) {
+    gameMode->OnHeroNearDoor(nearDoor->targetSceneId);
+  }
+  mNearDoorId = nearDoorId;
   const DoorInfo* door = gameScene->IsInDoorArea(gridPosition);
   const bool wasInDoorArea = mIsInDoorArea;
   mIsInDoorArea = door != nullptr;

@@ -45,6 +45,11 @@ public:
   void RecycleMinion(Minion* minion);
   bool IsInDoorArea() const { return mIsInDoorArea; }
 
+  // How close to a door (cells around its area) the hero hears whether the scene behind it is
+  // above its level.
+  static constexpr int32_t DoorWarningDistance = 2;
+
 private:
   bool mIsInDoorArea = false;
+  int32_t mNearDoorId = -1; // the door the hero was last warned about while close to it; -1: none
 };

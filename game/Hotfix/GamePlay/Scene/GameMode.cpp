@@ -9,6 +9,7 @@
 #include "game/Hotfix/GameDocument/Table/MonsterTable.h"
 #include "game/Hotfix/GameDocument/Table/PlayerTable.h"
 #include "game/Hotfix/GameDocument/Table/PropertyItemTable.h"
+#include "game/Hotfix/GameDocument/Table/SceneTable.h"
 #include "game/Hotfix/GameDocument/Table/TransferTable.h"
 #include "game/Hotfix/GamePlay/Actor/Guard.h"
 #include "game/Hotfix/GamePlay/Actor/Hero.h"
@@ -425,6 +426,19 @@ void GameMode::SendTransferSceneRequest(int32_t targetSceneId, int32_t targetDoo
   // The journey is paid once it has happened, as the transfer screen's price promises.
   if (gameState->sceneId != before && price.count > 0) {
     DataMediator::UpdateRemoveItem(price.id, price.count);
+  }
+}
+
+void GameMode::OnHeroNearDoor(int32_t targetSceneId) {
+  const auto scene = SceneTable::instance().GetEntry(targetSceneId);
+  const int32_t level = DataMediator::GetPlayerLevel();
+  // Scene row: OpenLevel, the level a player should have before going in.
+  if (scene == nullptr || level >= scene->openLevel) {
+    return;
+  }
+  const std::string warning = Localization::GetText("Door_LevelWarning");
+  if (!warning.empty()) {
+    Game::ShowTipMessage(Game::Format(warning, scene->name, scene->openLevel, level));
   }
 }
 

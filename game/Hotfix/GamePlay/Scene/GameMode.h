@@ -78,6 +78,9 @@ public:
   void GoHome();
   void ChangeScene(int32_t sceneId);
   void SendTransferSceneRequest(int32_t targetSceneId, int32_t targetDoorId);
+  // A tip when the scene behind a door the hero approaches opens above the hero's level; the door
+  // still works.
+  void OnHeroNearDoor(int32_t targetSceneId) override;
   void ShowReviveView();
   void RemoveReviveView();
   void KillMonster(int32_t monsterId);

@@ -38,6 +38,10 @@ std::function<void()>& TransferViewOpener() {
   static std::function<void()> opener;
   return opener;
 }
+std::function<void(int32_t)>& NpcTalkOpener() {
+  static std::function<void(int32_t)> opener;
+  return opener;
+}
 } // namespace
 
 GameScene::GameScene() = default;
@@ -52,6 +56,10 @@ GameScene::~GameScene() {
 
 void GameScene::SetTransferViewOpener(std::function<void()> opener) {
   TransferViewOpener() = std::move(opener);
+}
+
+void GameScene::SetNpcTalkOpener(std::function<void(int32_t npcId)> opener) {
+  NpcTalkOpener() = std::move(opener);
 }
 
 void GameScene::OnAwake() {
@@ -262,6 +270,25 @@ const DoorInfo* GameScene::IsInDoorArea(Vector2Int gridPosition) {
   return nullptr;
 }
 
+const DoorInfo* GameScene::GetNearDoor(Vector2Int gridPosition, int32_t distance) {
+  SceneInfo* sceneInfo = gameSceneData != nullptr ? gameSceneData->sceneInfo.get() : nullptr;
+  if (sceneInfo == nullptr) {
+    return nullptr;
+  }
+  for (const DoorInfo& door : sceneInfo->drooInfoList) {
+    // Door areas include their upper bounds; widen them in 64 bits so no map value overflows.
+    const int64_t left = int64_t{door.x} - distance;
+    const int64_t bottom = int64_t{door.y} - distance;
+    const int64_t right = int64_t{door.x} + door.width + distance;
+    const int64_t top = int64_t{door.y} + door.height + distance;
+    if (gridPosition.x >= left && gridPosition.x <= right && gridPosition.y >= bottom &&
+        gridPosition.y <= top) {
+      return &door;
+    }
+  }
+  return nullptr;
+}
+
 Vector2Int GameScene::GetNextPosition(Vector2Int position, Direction direction, int32_t distance,
                                       bool checkWalkable) {
   const Vector2Int next = SceneInfo::GetNextPosition(position.x, position.y, direction, distance);
@@ -393,6 +420,8 @@ void GameScene::OnFingerTap(const Engine::Tap& tap) {
       if (TransferViewOpener()) {
         TransferViewOpener()();
       }
+    } else if (NpcTalkOpener()) {
+      NpcTalkOpener()(npcId);
     } else {
       Engine::Log::InfoF("npc id: {}", npcId);
     }

@@ -79,6 +79,8 @@ public:
   void OnFingerTap(const Engine::Tap& tap);
   // Opens the transfer screen; the interface room installs it (tapping the transfer character).
   static void SetTransferViewOpener(std::function<void()> opener);
+  // What a tap on any other character opens (its conversation).
+  static void SetNpcTalkOpener(std::function<void(int32_t npcId)> opener);
 
   std::optional<FightActorList>
   GetTargetFightActorList(FightActor* mainFightActor, const SkillTargetInfo* skillTargetInfo, bool mustAlive);
@@ -92,6 +94,7 @@ public:
 
   // GameSceneInterface
   const DoorInfo* IsInDoorArea(Vector2Int gridPosition) override;
+  const DoorInfo* GetNearDoor(Vector2Int gridPosition, int32_t distance) override;
   Vector2Int GetNextPosition(Vector2Int position, Direction direction, int32_t distance,
                              bool checkWalkable) override;
   Monster* GetNearestEnemyTarget(FightActor* referenceFightActor, bool ignoreDistance) override;
