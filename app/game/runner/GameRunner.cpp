@@ -273,11 +273,13 @@ int GameRunner::RunHeadless() {
   Engine::Input::AttachToLoop(loop); // no window: only events that are injected
   // Nothing is drawn, but the interface takes pointer events on the null backend's 1920 × 1080.
   Engine::UiSystem::AttachEventsToLoop(loop);
+  Engine::Input::SetScreenToWorld(Engine::Camera::ScreenToMainWorld); // taps on the map, as in a window
   BuildStartScene(loop);
   loop.RunFor(mOptions.seconds.value_or(DefaultHeadlessSeconds));
   FinishAutoplay();
   const int exitCode = Report("Headless run");
   mAutoPlayer.reset();
+  Engine::Input::SetScreenToWorld(nullptr);
   return exitCode;
 }
 
@@ -341,8 +343,10 @@ int GameRunner::RunOffscreen(const std::filesystem::path& output,
     Engine::Input::AttachToLoop(loop);
     Engine::Graphics::AttachToLoop(loop);
     Engine::UiSystem::AttachToLoop(loop); // interface canvases and floating texts, over the world
+    Engine::Input::SetScreenToWorld(Engine::Camera::ScreenToMainWorld);
     BuildStartScene(loop);
     exitCode = play(loop, target);
+    Engine::Input::SetScreenToWorld(nullptr);
   }
   Engine::Graphics::SetBackend(nullptr);
   return exitCode;

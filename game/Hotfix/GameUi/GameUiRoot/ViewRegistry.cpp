@@ -5,6 +5,7 @@
 #include "game/Hotfix/GameUi/BattleUi/View/BattleUiComponentTypes.h"
 #include "game/Hotfix/GameUi/DebugUi/DebugUiComponentTypes.h"
 #include "game/Hotfix/GameUi/DebugUi/Module/DebugModule.h"
+#include "game/Hotfix/GameUi/DialogueUi/View/DialogueView.h"
 #include "game/Hotfix/GameUi/GameInfoUi/GameInfoUiComponentTypes.h"
 #include "game/Hotfix/GameUi/GameInfoUi/Module/GameInfoModule.h"
 #include "game/Hotfix/GameUi/GameUiRoot/ViewShowcase.h"
@@ -17,8 +18,10 @@
 #include "game/Hotfix/GameUi/ScrollMessageUi/View/ScrollMessageUiComponentTypes.h"
 #include "game/Hotfix/GameUi/SettingUi/Module/SettingModule.h"
 #include "game/Hotfix/GameUi/SettingUi/SettingUiComponentTypes.h"
+#include "game/Hotfix/GameUi/TransferUi/View/TransferSceneItemView.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
 #include "game/Hotfix/Miscellaneous/GameDefine.h"
+#include "game/Hotfix/Miscellaneous/Localization/UiLocalizationText.h"
 #include "game/Hotfix/Miscellaneous/Ui/CommonWidgetComponentTypes.h"
 #include "game/Package/PackageUi/Framework/UiFrameworkComponents.h"
 #include "game/Package/PackageUi/MessageTip/MessageTipView.h"
@@ -93,4 +96,7 @@ void RegisterAllViewComponents() {
   RegisterViewShowcase(ViewId::DebugUi, ShowcaseDebug);
   RegisterScreenViewComponents();
   RegisterScreenShowcases(RegisterViewShowcase);
+  RegisterUiLocalizationComponents();
+  RegisterTransferUiComponents();
+  RegisterDialogueUiComponents();
 }

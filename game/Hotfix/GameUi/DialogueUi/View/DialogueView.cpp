@@ -9,6 +9,7 @@
 #include "game/Hotfix/GamePlay/Scene/GameScene.h"
 #include "game/Hotfix/GameUi/DialogueUi/Module/DialogueModule.h"
 #include "game/Hotfix/GameUi/DialogueUi/Module/DialogueParagraph.h"
+#include "game/Hotfix/GameUi/GameUiRoot/ViewShowcase.h"
 
 namespace {
 
@@ -45,11 +46,24 @@ void ReadDialogueViewFields(DialogueView& view, const nlohmann::json& fields,
 
 void RegisterDialogueUiComponents() {
   Engine::PrefabRegistry::RegisterType<DialogueView>("DialogueView", ReadDialogueViewFields);
+  // The showcase: the village head's conversation.
+  RegisterViewShowcase(ViewId::DialogueUi, [] {
+    return GameModuleManager::Instance().GetOpenModule<DialogueModule>()->ShowDialogueView(
+        DialogueModule::DialogueIdOfNpc(101));
+  });
   // Every character but the transfer character talks when tapped.
   GameScene::SetNpcTalkOpener([](int32_t npcId) {
     GameModuleManager::Instance().GetOpenModule<DialogueModule>()->ShowDialogueView(
         DialogueModule::DialogueIdOfNpc(npcId));
   });
+}
+
+std::string DialogueView::MissingFields() const {
+  return MissingFieldNames({{"leftPanel", left.panel.Get() != nullptr},
+                            {"leftContent", left.contentText.Get() != nullptr},
+                            {"rightPanel", right.panel.Get() != nullptr},
+                            {"rightContent", right.contentText.Get() != nullptr},
+                            {"nextButton", nextButton.Get() != nullptr}});
 }
 
 void DialogueView::Start() {

@@ -36,6 +36,7 @@ public:
   // From the first sentence.
   void Initialize();
   void ShowNextSentence();
+  std::string MissingFields() const override;
 
   std::string TypeName() const override { return "DialogueView"; }
 

@@ -9,6 +9,7 @@
 #include "game/Hotfix/GameDocument/Table/SceneTable.h"
 #include "game/Hotfix/GamePlay/Scene/GameMode.h"
 #include "game/Hotfix/GamePlay/Scene/GameScene.h"
+#include "game/Hotfix/GameUi/GameUiRoot/ViewShowcase.h"
 #include "game/Hotfix/GameUi/TransferUi/Module/TransferModule.h"
 #include "game/Hotfix/GameUi/TransferUi/View/TransferView.h"
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
@@ -50,6 +51,9 @@ void RegisterTransferUiComponents() {
                                                               ReadTransferSceneItemFields);
   GameScene::SetTransferViewOpener(
       [] { GameModuleManager::Instance().GetOpenModule<TransferModule>()->ShowTransferView(); });
+  RegisterViewShowcase(ViewId::TransferUi, [] {
+    return GameModuleManager::Instance().GetOpenModule<TransferModule>()->ShowTransferView();
+  });
   GameMode::GetPresenters().closeTransferView = [] {
     if (auto* module = GameModuleManager::Instance().GetModule<TransferModule>()) {
       module->RemoveTransferView();

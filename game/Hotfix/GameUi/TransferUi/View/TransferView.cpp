@@ -9,6 +9,11 @@
 #include "game/Hotfix/GameUi/TransferUi/View/TransferSceneItemView.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
 
+std::string TransferView::MissingFields() const {
+  return MissingFieldNames(
+      {{"loopGridView", loopGridView.Get() != nullptr}, {"closeButton", closeButton.Get() != nullptr}});
+}
+
 void TransferView::Start() {
   if (Engine::Button* button = closeButton.Get()) {
     button->onClick.AddListener([this] {

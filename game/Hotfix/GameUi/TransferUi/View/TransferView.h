@@ -28,6 +28,7 @@ public:
   void Initialize();
   // One cell per destination; the cells shown are filled again.
   void UpdateView();
+  std::string MissingFields() const override;
 
   std::string TypeName() const override { return "TransferView"; }
 

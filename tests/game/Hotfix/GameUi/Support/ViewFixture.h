@@ -56,6 +56,8 @@ public:
     Engine::Input::AttachToLoop(*loop);
     Engine::Graphics::AttachToLoop(*loop); // the null backend: drawing runs, nothing is shown
     Engine::UiSystem::AttachToLoop(*loop);
+    // Taps on the map find the world under the finger through the scene camera, as in the game.
+    Engine::Input::SetScreenToWorld(Engine::Camera::ScreenToMainWorld);
     gameUi = &InterfaceRoot::Build(loop->GetScene());
     Frames(1); // the root wakes, the atlases load
   }
@@ -69,6 +71,7 @@ public:
     Game::GetPresenters() = Game::Presenters{};
     Engine::Canvas::SetScreenSizeOverride(std::nullopt);
     Engine::EventSystem::Reset();
+    Engine::Input::SetScreenToWorld(nullptr);
     Engine::Input::Reset();
     Engine::Graphics::Reset();
   }
