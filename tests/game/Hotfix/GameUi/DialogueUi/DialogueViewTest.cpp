@@ -72,6 +72,12 @@ TEST_F(DialogueViewTest, TappingACharacterStartsItsConversationFromTheStartEvery
     }
   }
   ASSERT_NE(head, nullptr) << "the village head stands in the town";
+  // Walk up to him, so that he stands in the middle of the screen, clear of the battle screen's
+  // buttons.
+  TheHero().SetGridPosition(
+      Mode().gameScene->GetNextNearestPosition(head->GridPosition(), Direction::Down, 2), true);
+  camera->SnapToTarget();
+  Frames(2);
   const Vector2Int cell = head->GridPosition();
   const Engine::Vector3 screen = world->sceneCamera->WorldToScreenPoint(
       {static_cast<float>(cell.x) + 0.5F, static_cast<float>(cell.y) + 1.0F, 0.0F});

@@ -71,6 +71,12 @@ protected:
     if (character == nullptr) {
       return nullptr;
     }
+    // Walk up to the character, so that it stands in the middle of the screen, clear of the
+    // battle screen's buttons.
+    TheHero().SetGridPosition(
+        Mode().gameScene->GetNextNearestPosition(character->GridPosition(), Direction::Down, 2), true);
+    camera->SnapToTarget();
+    Frames(2);
     TapAt(ScreenPointOf(*character));
     Frames(2);
     return OpenView();
