@@ -1,5 +1,6 @@
 #include "app/game/runner/AutoPlayer.h"
 
+#include "app/game/runner/BalanceChart.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/Hotfix/Core/GameInstance.h"
@@ -113,6 +114,11 @@ void AutoPlayer::Step() {
   mHand.Step();
   WatchFrame(*mode);
   const double now = Engine::Time::GameTime();
+  // The cheapest kill costs one stamina: below that no kill pays anything.
+  if (mLastStepTime >= 0.0 && DataMediator::GetNormalItemCount(GameDefine::powerId) < 1) {
+    mStaminaOutSeconds += now - mLastStepTime;
+  }
+  mLastStepTime = now;
   if (now >= mNextDecision) {
     mNextDecision = now + DecisionPeriod;
     Decide();
@@ -151,13 +157,14 @@ void AutoPlayer::Decide() {
   }
   const BattleModuleData& battle =
       GameModuleManager::Instance().GetOpenModule<BattleModule>()->battleModuleData;
+  // A newcomer first hears what the characters of the town have to say, then goes hunting.
+  if (mTalk.Step(*mode, mHand) || (mode->hero->IsAlive() && Travel(*mode))) {
+    return;
+  }
   if (!mStaminaRanOut && !battle.autoFight && mHand.IsIdle()) {
     mHand.Tap(ViewId::BattleUi, "Content/AutoFight"); // the battle screen's switch, by hand
   }
   BuyUpgrades();
-  if (mode->hero->IsAlive()) {
-    Travel(*mode);
-  }
 }
 
 void AutoPlayer::Revive(GameMode& mode) {
@@ -195,7 +202,7 @@ void AutoPlayer::BuyUpgrades() {
   }
 }
 
-void AutoPlayer::Travel(GameMode& mode) {
+bool AutoPlayer::Travel(GameMode& mode) {
   const int32_t level = DataMediator::GetPlayerLevel();
   const int32_t current = mode.gameState->sceneId;
   int32_t target = current;
@@ -215,18 +222,20 @@ void AutoPlayer::Travel(GameMode& mode) {
   }
   if (target == current) {
     mFirstSceneReached = true;
-    return;
+    return false;
   }
   auto transfer = TransferTable::instance().GetEntry(target);
   if (transfer == nullptr) {
     mFirstSceneReached = true;
-    return;
+    return false;
   }
-  // The transfer screen's request, as the player would press it.
-  mode.SendTransferSceneRequest(target, transfer->doorId);
-  if (mode.gameState->sceneId == target) {
-    mFirstSceneReached = true;
+  if (mOptions.firstScene && !mFirstSceneReached) {
+    // A run that starts in a chosen scene (screenshots) goes there at once.
+    mode.SendTransferSceneRequest(target, transfer->doorId);
+    mFirstSceneReached = mode.gameState->sceneId == target;
+    return false;
   }
+  return mTravel.Step(mode, target, mHand);
 }
 
 AutoPlayer::MinuteRow AutoPlayer::MakeRow(int32_t minute) const {
@@ -239,6 +248,7 @@ AutoPlayer::MinuteRow AutoPlayer::MakeRow(int32_t minute) const {
     row.kills += count;
   }
   row.deaths = mDeaths;
+  row.stamina = DataMediator::GetNormalItemCount(GameDefine::powerId);
   const GameMode* mode = Mode();
   row.sceneId = mode != nullptr ? mode->gameState->sceneId : 0;
   return row;
@@ -268,6 +278,7 @@ std::string AutoPlayer::SummaryJson() const {
   summary["stamina"] = DataMediator::GetNormalItemCount(GameDefine::powerId);
   summary["staminaRanOut"] = mStaminaRanOut;
   summary["staminaRanOutAtSeconds"] = mStaminaRanOut ? mStaminaRanOutAt : 0.0;
+  summary["staminaOutSeconds"] = mStaminaOutSeconds;
   summary["deaths"] = mDeaths;
   summary["revives"] = mRevives;
   summary["scenesVisited"] = mScenesVisited;
@@ -287,10 +298,25 @@ bool AutoPlayer::WriteReport(const std::filesystem::path& file) const {
     Engine::Log::ErrorF("Autoplay: cannot write the report to {}", file.string());
     return false;
   }
-  out << "minute\tlevel\texperience\tgold\tkills\tdeaths\tscene\n";
+  out << "minute\tlevel\texperience\tgold\tkills\tdeaths\tscene\tstamina\n";
   for (const MinuteRow& row : mMinuteRows) {
-    out << fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\n", row.minute, row.level, row.experience, row.gold,
-                       row.kills, row.deaths, row.sceneId);
+    out << fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", row.minute, row.level, row.experience, row.gold,
+                       row.kills, row.deaths, row.sceneId, row.stamina);
   }
-  return static_cast<bool>(out);
+  if (!out) {
+    return false;
+  }
+  // Beside the table, its picture: level, gold, stamina and kills per minute.
+  std::vector<BalanceChart::Series> series{{"level", {}}, {"gold", {}}, {"stamina", {}}, {"kills/min", {}}};
+  int64_t killsBefore = 0;
+  for (const MinuteRow& row : mMinuteRows) {
+    series[0].values.push_back(row.level);
+    series[1].values.push_back(static_cast<double>(row.gold));
+    series[2].values.push_back(static_cast<double>(row.stamina));
+    series[3].values.push_back(static_cast<double>(row.kills - killsBefore));
+    killsBefore = row.kills;
+  }
+  std::filesystem::path picture = file;
+  picture.replace_extension(".png");
+  return BalanceChart::Write(picture, fmt::format("Automatic play, {} minutes", mMinuteRows.size()), series);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/game/runner/AutoplayHand.h"
+#include "app/game/runner/TalkRoutine.h"
+#include "app/game/runner/TravelRoutine.h"
 #include "game/Hotfix/Miscellaneous/Event/EventHandler.h"
 
 #include <chrono>
@@ -36,6 +38,7 @@ public:
     int64_t kills = 0;
     int32_t deaths = 0;
     int32_t sceneId = 0;
+    int64_t stamina = 0;
   };
 
   explicit AutoPlayer(Options options);
@@ -64,7 +67,8 @@ private:
   // Presses the revive screen's revive at home.
   void Revive(GameMode& mode);
   void BuyUpgrades();
-  void Travel(GameMode& mode);
+  // The journey on to the newest opened hunting scene; true while one is under way.
+  bool Travel(GameMode& mode);
   void WatchFrame(GameMode& mode);
   void OnTypeItemChanged(int32_t type, int32_t id, int64_t count);
   MinuteRow MakeRow(int32_t minute) const;
@@ -89,7 +93,11 @@ private:
   std::vector<MinuteRow> mMinuteRows;
   EventHandler<int32_t, int32_t, int64_t> mItemHandler;
   std::chrono::steady_clock::time_point mWallStart;
-  AutoplayHand mHand; // presses the screens' buttons
+  AutoplayHand mHand;              // presses the screens' buttons
+  double mStaminaOutSeconds = 0.0; // game time with too little stamina for a kill
+  double mLastStepTime = -1.0;     // game time of the last step, -1 before the first
+  TalkRoutine mTalk;               // each character's conversation, once
+  TravelRoutine mTravel;           // journeys through the transfer screen
   // The interface's No/Yes box, put back when this player goes.
   std::function<void(const std::string&, std::function<void()>)> mInterfaceYesNoBox;
 };

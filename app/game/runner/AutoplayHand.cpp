@@ -25,6 +25,13 @@ void AutoplayHand::Tap(ViewId viewId, std::string path) {
   mQueue.push_back(std::move(target));
 }
 
+void AutoplayHand::TapAt(Engine::Vector2 screenPoint) {
+  Target target;
+  target.byObject = false;
+  target.screenPoint = screenPoint;
+  mQueue.push_back(std::move(target));
+}
+
 uint64_t AutoplayHand::Attach(Engine::MainLoop& loop) {
   return loop.AddHook(Engine::Phase::LateUpdate, [this] { Step(); });
 }
@@ -38,6 +45,10 @@ void AutoplayHand::Step() {
   while (!mQueue.empty()) {
     const Target target = std::move(mQueue.front());
     mQueue.pop_front();
+    if (target.screenPoint) {
+      mPointer.Press(*target.screenPoint);
+      return;
+    }
     const Engine::GameObject* object = Resolve(target);
     if (object == nullptr) {
       ++mTapsDropped;

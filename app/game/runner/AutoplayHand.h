@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -27,6 +28,9 @@ public:
   // Queues a tap on the object at `path` (child names, "Content/CloseButton"; "" is the view
   // object) inside the view of that id, looked up when its turn comes.
   void Tap(ViewId viewId, std::string path);
+  // Queues a tap on a point of the screen (input pixels): the world under the finger, such as a
+  // character of the scene, or whatever the interface draws there.
+  void TapAt(Engine::Vector2 screenPoint);
 
   // One frame of the hand: releases the press of the last frame, or presses the next tap.
   void Step();
@@ -47,6 +51,7 @@ private:
     ViewId viewId = ViewId::None;              // otherwise a path inside a view
     std::string path;
     bool byObject = true;
+    std::optional<Engine::Vector2> screenPoint; // a tap on a point of the screen instead
   };
 
   // The object the target names now, or null (logged with what was missing).

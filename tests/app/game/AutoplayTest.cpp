@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -102,6 +103,12 @@ TEST_F(AutoplayTest, ANewPlayerFightsTenMinutesAndTheNextRunContinuesFromTheSave
   EXPECT_GT(Item(first, 0), 0) << "gold was earned";
   EXPECT_EQ(first.summary.at("scenesVisited").front().get<int>(), 0) << "play begins at home";
   EXPECT_GE(first.summary.at("scenesVisited").size(), 2U) << "the hero travelled to a hunting scene";
+  // The newcomer heard the town's characters and left through the transfer screen, by taps.
+  const auto& views = first.summary.at("viewsOpened");
+  for (const char* view : {"DialogueUi", "TransferUi"}) {
+    EXPECT_NE(std::find(views.begin(), views.end(), view), views.end()) << view << " was never opened";
+  }
+  EXPECT_TRUE(first.summary.contains("staminaOutSeconds"));
   EXPECT_EQ(first.summary.at("frames").get<int64_t>(), 600 * 60);
   ASSERT_EQ(first.report.size(), 10U) << "one row a minute";
   EXPECT_LE(first.report.front()[1], first.report.back()[1]) << "the level never goes down";
