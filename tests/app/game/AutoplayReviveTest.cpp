@@ -25,7 +25,10 @@ TEST_F(AutoplayRevive, TheAutomaticPlayerFightsFromTheBattleScreenAndRevivesThro
   EnterPlay();
   SetCount(GameDefine::goldCoinId, 5000); // the first upgrades, then the journey's price
   SetCount(GameDefine::powerId, 100);
-  Run(2.0);
+  // A newcomer first talks to the town's characters, then travels through the transfer screen.
+  for (double t = 0; t < 180.0 && !(Mode().gameState->sceneId == 1 && Battle().autoFight); t += 1.0) {
+    Run(1.0);
+  }
   EXPECT_TRUE(Battle().autoFight) << "the player switched the automatic fight on by its button";
   ASSERT_EQ(Mode().gameState->sceneId, 1) << "the player went hunting";
 
