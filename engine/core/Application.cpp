@@ -20,6 +20,7 @@ struct ApplicationState {
   std::filesystem::path streamingAssetsPath;
   std::filesystem::path resourcesPath;
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+  std::string deviceModel = "Linux desktop";
   int targetFrameRate = -1;
   bool runInBackground = false;
   int sleepTimeout = 0;
@@ -114,7 +115,11 @@ void Application::SetResourcesPath(const std::filesystem::path& path) {
 }
 
 std::string Application::DeviceModel() {
-  return "Linux desktop";
+  return State().deviceModel;
+}
+
+void Application::SetDeviceModel(std::string model) {
+  State().deviceModel = std::move(model);
 }
 
 RuntimePlatform Application::Platform() {

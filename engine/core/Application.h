@@ -28,7 +28,11 @@ public:
   static void SetResourcesPath(const std::filesystem::path& path);
 
   // The device's identifier is Engine::DeviceIdentifier (engine/prefs), kept crash-safe.
+  //
+  // The device's model name ("Linux desktop" unless the platform layer sets it; on Android the
+  // phone's android.os.Build.MODEL).
   static std::string DeviceModel();
+  static void SetDeviceModel(std::string model);
 
   static RuntimePlatform Platform();
   static void SetPlatform(RuntimePlatform platform);

@@ -6,7 +6,6 @@
 #include "engine/platform/PlatformCallbacks.h"
 
 #include <SDL.h>
-#include <jni.h>
 
 #include <algorithm>
 #include <string>
@@ -29,14 +28,58 @@ bool ClearException(JNIEnv* env, const std::string& what) {
   return true;
 }
 
-std::string ToString(JNIEnv* env, jstring text) {
-  if (text == nullptr) {
-    return {};
+constexpr char32_t Replacement = 0xFFFD;
+
+// One code point of `utf8` from `at` on; moves `at` past it. Overlong forms, surrogates and
+// values past U+10FFFF read as U+FFFD.
+char32_t NextCodePoint(const std::string& utf8, size_t& at) {
+  const auto lead = static_cast<unsigned char>(utf8[at++]);
+  if (lead < 0x80) {
+    return lead;
   }
-  const char* chars = env->GetStringUTFChars(text, nullptr);
-  std::string result = chars != nullptr ? chars : "";
-  env->ReleaseStringUTFChars(text, chars);
-  return result;
+  int length = 0;
+  char32_t value = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 1;
+    value = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 2;
+    value = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 3;
+    value = lead & 0x07;
+  } else {
+    return Replacement;
+  }
+  for (int i = 0; i < length; ++i) {
+    if (at >= utf8.size() || (static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80) {
+      return Replacement;
+    }
+    value = (value << 6) | (static_cast<unsigned char>(utf8[at++]) & 0x3F);
+  }
+  static constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
+  if (value < Smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    return Replacement;
+  }
+  return value;
+}
+
+void AppendUtf8(std::string& out, char32_t value) {
+  if (value < 0x80) {
+    out.push_back(static_cast<char>(value));
+  } else if (value < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (value >> 6)));
+    out.push_back(static_cast<char>(0x80 | (value & 0x3F)));
+  } else if (value < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (value >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((value >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (value & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (value >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((value >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((value >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (value & 0x3F)));
+  }
 }
 
 // A global reference, released with the wrapper.
@@ -67,7 +110,7 @@ public:
       env->DeleteLocalRef(type);
       return;
     }
-    jstring text = env->NewStringUTF(argument.c_str());
+    jstring text = JniAndroidBridge::ToJava(env, argument);
     env->CallVoidMethod(mRef.Get(), id, text);
     ClearException(env, "calling " + method);
     env->DeleteLocalRef(text);
@@ -105,6 +148,47 @@ private:
 
 } // namespace
 
+std::string JniAndroidBridge::ToUtf8(JNIEnv* env, jstring text) {
+  if (text == nullptr) {
+    return {};
+  }
+  const jsize length = env->GetStringLength(text);
+  const jchar* units = env->GetStringChars(text, nullptr);
+  if (units == nullptr) {
+    ClearException(env, "reading a text");
+    return {};
+  }
+  std::string out;
+  out.reserve(static_cast<size_t>(length));
+  for (jsize i = 0; i < length; ++i) {
+    char32_t value = units[i];
+    if (value >= 0xD800 && value <= 0xDBFF && i + 1 < length && units[i + 1] >= 0xDC00 &&
+        units[i + 1] <= 0xDFFF) {
+      value = 0x10000 + ((value - 0xD800) << 10) + (units[++i] - 0xDC00);
+    } else if (value >= 0xD800 && value <= 0xDFFF) {
+      value = Replacement; // half a pair
+    }
+    AppendUtf8(out, value);
+  }
+  env->ReleaseStringChars(text, units);
+  return out;
+}
+
+jstring JniAndroidBridge::ToJava(JNIEnv* env, const std::string& utf8) {
+  std::u16string units;
+  units.reserve(utf8.size());
+  for (size_t at = 0; at < utf8.size();) {
+    const char32_t value = NextCodePoint(utf8, at);
+    if (value >= 0x10000) {
+      units.push_back(static_cast<char16_t>(0xD800 + ((value - 0x10000) >> 10)));
+      units.push_back(static_cast<char16_t>(0xDC00 + ((value - 0x10000) & 0x3FF)));
+    } else {
+      units.push_back(static_cast<char16_t>(value));
+    }
+  }
+  return env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+}
+
 std::shared_ptr<AndroidJavaClass> JniAndroidBridge::FindClass(const std::string& className) {
   JNIEnv* env = Env();
   std::string slashed = className;
@@ -124,8 +208,10 @@ extern "C" JNIEXPORT void JNICALL Java_com_quorl_OverrideEngineActivity_nativeSe
                                                                                           jstring objectName,
                                                                                           jstring methodName,
                                                                                           jstring message) {
-  Engine::PlatformCallbacks::SendMessage(Engine::ToString(env, objectName), Engine::ToString(env, methodName),
-                                         Engine::ToString(env, message));
+  using Engine::JniAndroidBridge;
+  Engine::PlatformCallbacks::SendMessage(JniAndroidBridge::ToUtf8(env, objectName),
+                                         JniAndroidBridge::ToUtf8(env, methodName),
+                                         JniAndroidBridge::ToUtf8(env, message));
 }
 
 #endif

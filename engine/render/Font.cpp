@@ -23,8 +23,13 @@ Font::Font(const std::filesystem::path& path, int pixelSize) : mPixelSize(pixelS
   if (mFont == nullptr) {
     Log::ErrorF("Font \"{}\" cannot be opened at {} px: {}", path.string(), pixelSize, TTF_GetError());
   }
+#ifdef __ANDROID__
+  const bool hasLatin = true; // packed beside the default font; a file check cannot see the APK's assets
+#else
   std::error_code missing;
-  if (path == DefaultPath && std::filesystem::exists(LatinPath, missing)) {
+  const bool hasLatin = std::filesystem::exists(LatinPath, missing);
+#endif
+  if (path == DefaultPath && hasLatin) {
     mLatin = TTF_OpenFont(LatinPath, pixelSize);
   }
 }

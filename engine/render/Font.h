@@ -22,10 +22,16 @@ class RenderBackend;
 // into shared glyph pages (textures of 1024 × 1024), so a line of text is one batch.
 class Font {
 public:
+#ifdef __ANDROID__
+  // Packed into the APK's assets by android/build.sh; SDL reads relative names from there.
+  static constexpr const char* DefaultPath = "fonts/DroidSansFallbackFull.ttf";
+  static constexpr const char* LatinPath = "fonts/DejaVuSans.ttf";
+#else
   static constexpr const char* DefaultPath = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
   // The CJK font draws Latin letters and digits as empty boxes; they come from this one when it
   // is installed (fonts-dejavu-core).
   static constexpr const char* LatinPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+#endif
 
   // IsOpen() is false, with the reason logged, when the font cannot be opened.
   Font(const std::filesystem::path& path, int pixelSize);

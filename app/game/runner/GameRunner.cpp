@@ -51,9 +51,13 @@
 namespace {
 
 bool HasDisplay() {
+#ifdef __ANDROID__
+  return true; // the phone's screen
+#else
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+#endif
 }
 
 std::filesystem::path ConfigPath() {
@@ -290,6 +294,9 @@ int GameRunner::RunWindow() {
     mOptions.headless = true;
     return RunHeadless();
   }
+#ifdef __ANDROID__
+  window.SetFullscreen(true); // the whole screen, the system bars hidden
+#endif
   Engine::Graphics::SetBackend(window.Backend());
   // The window plays the game's music and sounds; without a device a warning says so and play is silent.
   Engine::AudioSystem::OpenDevice();

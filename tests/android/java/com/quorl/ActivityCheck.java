@@ -42,6 +42,17 @@ public final class ActivityCheck {
       failures.add("a named receiver's answer does not reach the native side: \"" + reached + "\"");
     }
 
+    activity.OpenUrl("https://example.com/notice");
+    if (!activity.startedIntents.isEmpty()) {
+      failures.add("the browser opened inside the game's call");
+    }
+    looper.runUntil(looper.now());
+    if (activity.startedIntents.size() != 1
+        || !activity.startedIntents.get(0).action.equals(android.content.Intent.ACTION_VIEW)
+        || !activity.startedIntents.get(0).data.toString().equals("https://example.com/notice")) {
+      failures.add("OpenUrl does not view the address in the browser");
+    }
+
     activity.onDestroy();
     if (OverrideEngineActivity.instance != null) {
       failures.add("onDestroy leaves the instance set");

@@ -1,5 +1,8 @@
 package com.quorl;
 
+import android.content.ActivityNotFoundException;
+import android.content.Intent;
+import android.net.Uri;
 import android.os.Bundle;
 import android.os.Handler;
 import android.os.Looper;
@@ -100,6 +103,17 @@ public class OverrideEngineActivity extends SDLActivity {
 
   public void SdkShowVideo(String message) {
     toSdk("SdkShowVideo", message);
+  }
+
+  /** Opens a web address in the phone's browser (the game checked it is http or https). */
+  public void OpenUrl(String address) {
+    uiThread.post(() -> {
+      try {
+        startActivity(new Intent(Intent.ACTION_VIEW, Uri.parse(address)));
+      } catch (ActivityNotFoundException noBrowser) {
+        Log.w(TAG, "No browser opens " + address);
+      }
+    });
   }
 
   // Called from the game's thread; the SDK runs on the activity's.
