@@ -9,10 +9,11 @@ namespace {
 
 TEST(GameOptions, ReadsEveryOption) {
   std::string error;
-  std::optional<GameOptions> options = GameOptions::Parse(
-      {"--headless", "--seconds", "2.5", "--seed", "42", "--autoplay", "--data-root", "/tmp/d",
-       "--persistent", "/tmp/p", "--screenshot", "/tmp/s.png", "--view", "MessageBoxUi"},
-      error);
+  std::optional<GameOptions> options =
+      GameOptions::Parse({"--headless", "--seconds", "2.5", "--seed", "42", "--autoplay", "--data-root",
+                          "/tmp/d", "--persistent", "/tmp/p", "--screenshot", "/tmp/s.png", "--view",
+                          "MessageBoxUi", "--platform", "android"},
+                         error);
   ASSERT_TRUE(options.has_value()) << error;
   EXPECT_TRUE(options->headless);
   EXPECT_EQ(options->seconds, 2.5);
@@ -22,17 +23,21 @@ TEST(GameOptions, ReadsEveryOption) {
   EXPECT_EQ(options->persistentDir, "/tmp/p");
   EXPECT_EQ(options->screenshot, "/tmp/s.png");
   EXPECT_EQ(options->view, "MessageBoxUi");
+  EXPECT_EQ(options->platform, GameOptions::Platform::Android);
 
   options = GameOptions::Parse({}, error);
   ASSERT_TRUE(options.has_value());
   EXPECT_FALSE(options->headless);
   EXPECT_FALSE(options->seconds.has_value());
+  EXPECT_EQ(options->platform, GameOptions::Platform::Linux);
 }
 
 TEST(GameOptions, RefusesBadArgumentsNamingTheProblem) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--seconds"}, "--seconds needs a value"},
       {{"--seconds", "abc"}, "positive number"},
+      {{"--platform"}, "--platform needs a value"},
+      {{"--platform", "ios"}, "linux or android, not \"ios\""},
       {{"--seconds", "-1"}, "positive number"},
       {{"--seconds", "0"}, "positive number"},
       {{"--seconds", "inf"}, "positive number"},

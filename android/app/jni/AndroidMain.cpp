@@ -71,6 +71,7 @@ int main(int argc, char* argv[]) {
     return 1; // logged with the file and the reason
   }
   GameOptions options;
+  options.platform = GameOptions::Platform::Android;
   options.dataRoot = content;
   options.persistentDir = files; // saved games, preferences and the device id: the app's own folder
   return GameRunner(std::move(options), {}).Run();

@@ -26,7 +26,7 @@ bool ParseSeed(const std::string& text, uint32_t& seed) {
 const char* GameOptions::Usage() {
   return "usage: game [--headless | --screenshot FILE] [--seconds N] [--seed S] [--autoplay] [--data-root "
          "DIR] [--persistent DIR] [--report FILE] [--scene ID] [--view NAME] [--gallery FILE] "
-         "[--user-agreement]\n"
+         "[--user-agreement] [--platform linux|android]\n"
          "  --headless        no window and no sound; runs on the virtual clock and prints a summary\n"
          "  --seconds N       run N seconds of game time (a window runs until it is closed without it)\n"
          "  --seed S          seed of the run's random numbers (0 to 4294967295)\n"
@@ -40,7 +40,8 @@ const char* GameOptions::Usage() {
          "  --view NAME       once in the game (entered by itself), open that view of the view table "
          "(MessageBoxUi, LoadingUi, "
          "...)\n"
-         "  --user-agreement  ask for the user agreement before the logo until it was accepted once\n";
+         "  --user-agreement  ask for the user agreement before the logo until it was accepted once\n"
+         "  --platform P      linux (the default) or android: touch only, a phone-shaped screen\n";
 }
 
 std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -95,6 +96,19 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       options.sceneId = static_cast<int32_t>(scene);
+    } else if (argument == "--platform") {
+      const std::string* text = value();
+      if (text == nullptr) {
+        return std::nullopt;
+      }
+      if (*text == "linux") {
+        options.platform = Platform::Linux;
+      } else if (*text == "android") {
+        options.platform = Platform::Android;
+      } else {
+        error = fmt::format("--platform wants linux or android, not \"{}\"", *text);
+        return std::nullopt;
+      }
     } else if (argument == "--view") {
       const std::string* text = value();
       if (text == nullptr) {

@@ -9,7 +9,12 @@
 // The command line of the game:
 //   game [--headless | --screenshot FILE] [--seconds N] [--seed S] [--autoplay] [--data-root DIR]
 //        [--persistent DIR] [--report FILE] [--scene ID] [--view NAME] [--gallery FILE] [--user-agreement]
+//        [--platform linux|android]
 struct GameOptions {
+  // Which platform's behaviour the game follows. Android on the desktop: touch input only (the
+  // mouse acts as a finger), the Android branches of the game, a phone-shaped screen.
+  enum class Platform { Linux, Android };
+
   bool headless = false;               // no window, no sound, virtual clock
   std::optional<double> seconds;       // how long to run; a window runs until closed without it
   std::optional<uint32_t> seed;        // the random seed of the run
@@ -22,6 +27,7 @@ struct GameOptions {
   std::string view;                    // a view-table name to open once the game is entered
   std::filesystem::path gallery;       // draw every view that has a template into this PNG sheet
   bool userAgreement = false;          // the build asks for the user agreement before the logo
+  Platform platform = Platform::Linux;
   bool help = false;
 
   // Reads the arguments after the program name; nullopt with the reason in `error`.

@@ -1,5 +1,7 @@
 #include "app/game/runner/GameRunner.h"
 
+#include "app/game/runner/PhoneScreen.h"
+
 #include "app/game/runner/BattleShortcuts.h"
 #include "app/game/runner/ProgressKeeper.h"
 #include "app/game/runner/UiGallery.h"
@@ -11,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/MainLoop.h"
 #include "engine/platform/AndroidBridge.h"
+#include "engine/platform/MouseAsTouch.h"
 #include "engine/platform/SimulatedSdk.h"
 #include "engine/prefs/FolderLock.h"
 #include "engine/render/Camera.h"
@@ -39,13 +42,16 @@
 #include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
 #include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
 #include "game/Hotfix/Platform/PlatformMessageReceiver.h"
+#include "game/Hotfix/Platform/PlatformModule.h"
 #include "game/Package/PackageUi/Framework/GameUi.h"
 #include "game/Package/PackageUi/Framework/UiView.h"
 #include "game/Package/PackageUi/Framework/ViewIdName.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <optional>
 #include <cstdlib>
 
 namespace {
@@ -161,6 +167,8 @@ void GameRunner::BuildStartScene(Engine::MainLoop& loop) {
     Engine::SimulatedSdk::Install();
   }
   loop.GetScene().CreateGameObject("PlatformMessageReceiver")->AddComponent<PlatformMessageReceiver>();
+  // The stamina and revive boxes' rewarded videos go to the platform module.
+  GameMode::GetPresenters().showRewardVideo = &PlatformModule::ShowRewardVideo;
   // The logo, agreement and login screens take the start-up from GameMain's first frame on.
   StartupFlow::Install();
   GameEvent::OnEnterGameEvent.Add(EnteredGameHandler());
@@ -271,8 +279,42 @@ void GameRunner::GoToRequestedScene() {
   }
 }
 
+bool GameRunner::DesktopAndroid() const {
+#ifdef __ANDROID__
+  return false; // the phone itself: its entry reports the device
+#else
+  return mOptions.platform == GameOptions::Platform::Android;
+#endif
+}
+
+void GameRunner::UsePlatform(bool window, int screenWidth, int screenHeight) {
+#ifndef __ANDROID__
+  if (DesktopAndroid()) {
+    PhoneScreen::Apply(screenWidth, screenHeight);
+    if (!window) {
+      Engine::Application::SetOpenUrlHandler(
+          [](const std::string& url) { Engine::Log::InfoF("Open URL (no window, not opened): {}", url); });
+    }
+    return;
+  }
+  Engine::Application::SetPlatform(window ? Engine::RuntimePlatform::LinuxPlayer : Engine::RuntimePlatform::Headless);
+#else
+  (void)window;
+  (void)screenWidth;
+  (void)screenHeight;
+#endif
+}
+
+void GameRunner::DrawPhoneNotch(Engine::MainLoop& loop) const {
+  if (DesktopAndroid()) {
+    // After the interface has issued its drawing, before the frame is drawn.
+    loop.AddHook(
+        Engine::Phase::Draw, [] { PhoneScreen::DrawNotch(); }, -50);
+  }
+}
+
 int GameRunner::RunHeadless() {
-  Engine::Application::SetPlatform(Engine::RuntimePlatform::Headless);
+  UsePlatform(false, PhoneScreen::Width, PhoneScreen::Height);
   Engine::MainLoop loop(Engine::MainLoop::Clock::Virtual);
   Engine::Input::AttachToLoop(loop); // no window: only events that are injected
   // Nothing is drawn, but the interface takes pointer events on the null backend's 1920 × 1080.
@@ -297,6 +339,23 @@ int GameRunner::RunWindow() {
 #ifdef __ANDROID__
   window.SetFullscreen(true); // the whole screen, the system bars hidden
 #endif
+  // The phone of --platform android: its shape (scaled to fit the desktop), its finger.
+  std::optional<Engine::MouseAsTouch> touch;
+  if (DesktopAndroid()) {
+    SDL_Rect usable{0, 0, PhoneScreen::Width, PhoneScreen::Height};
+    SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window.Native()), &usable);
+    int width = 0;
+    int height = 0;
+    PhoneScreen::WindowSize(usable.w, usable.h, width, height);
+    SDL_SetWindowResizable(window.Native(), SDL_FALSE);
+    SDL_SetWindowSize(window.Native(), width, height);
+    SDL_SetWindowPosition(window.Native(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    touch.emplace();
+  }
+  int windowWidth = 0;
+  int windowHeight = 0;
+  SDL_GetWindowSize(window.Native(), &windowWidth, &windowHeight);
+  UsePlatform(true, windowWidth, windowHeight);
   Engine::Graphics::SetBackend(window.Backend());
   // The window plays the game's music and sounds; without a device a warning says so and play is silent.
   Engine::AudioSystem::OpenDevice();
@@ -311,6 +370,7 @@ int GameRunner::RunWindow() {
         Engine::Input::AddEventListener([&window](const SDL_Event& event) { window.HandleEvent(event); });
     Engine::Graphics::AttachToLoop(loop);
     Engine::UiSystem::AttachToLoop(loop); // interface canvases and floating texts, over the world
+    DrawPhoneNotch(loop);
     Engine::Input::SetScreenToWorld(Engine::Camera::ScreenToMainWorld);
     BattleShortcuts shortcuts; // the keys press the battle screen's buttons
     shortcuts.Attach(loop);
@@ -337,7 +397,7 @@ int GameRunner::RunWindow() {
 
 int GameRunner::RunOffscreen(const std::filesystem::path& output,
                              const std::function<int(Engine::MainLoop&, Engine::OffscreenTarget&)>& play) {
-  Engine::Application::SetPlatform(Engine::RuntimePlatform::Headless);
+  UsePlatform(false, PhoneScreen::Width, PhoneScreen::Height);
   Engine::OffscreenTarget target(Engine::Window::DesignWidth, Engine::Window::DesignHeight);
   if (target.Backend() == nullptr) {
     std::fprintf(stderr, "game: no offscreen renderer for %s\n", output.string().c_str());
@@ -351,6 +411,7 @@ int GameRunner::RunOffscreen(const std::filesystem::path& output,
     Engine::Graphics::AttachToLoop(loop);
     Engine::UiSystem::AttachToLoop(loop); // interface canvases and floating texts, over the world
     Engine::Input::SetScreenToWorld(Engine::Camera::ScreenToMainWorld);
+    DrawPhoneNotch(loop);
     BuildStartScene(loop);
     exitCode = play(loop, target);
     Engine::Input::SetScreenToWorld(nullptr);
@@ -365,7 +426,9 @@ int GameRunner::RunScreenshot() {
     FinishAutoplay();
     const int exitCode = Report("Screenshot run");
     mAutoPlayer.reset();
-    if (!target.SavePng(mOptions.screenshot)) {
+    const bool saved = DesktopAndroid() ? PhoneScreen::SaveFrame(target, mOptions.screenshot)
+                                        : target.SavePng(mOptions.screenshot);
+    if (!saved) {
       return 1; // logged with the path and the reason
     }
     Engine::Log::InfoF("Screenshot written to {}", mOptions.screenshot.string());

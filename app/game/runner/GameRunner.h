@@ -57,6 +57,10 @@ private:
   EventHandler<> LoginReadyHandler();
   // With --scene: the hero goes straight to that scene once the game is entered.
   void GoToRequestedScene();
+  // Android's phone with --platform android (on the desktop), else the window's or headless platform.
+  bool DesktopAndroid() const;
+  void UsePlatform(bool window, int screenWidth, int screenHeight);
+  void DrawPhoneNotch(Engine::MainLoop& loop) const;
   int RunHeadless();
   int RunWindow();
   // Offscreen at the design size on the virtual clock, the start scene built: `play` runs the loop
