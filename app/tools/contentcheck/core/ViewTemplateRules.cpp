@@ -31,7 +31,7 @@ const std::vector<ViewId>& ViewTemplateRules::RequiredViews() {
       ViewId::MessageBoxUi, ViewId::AgreementUi, ViewId::LogoUi,         ViewId::LoginUi,    ViewId::NoticeUi,
       ViewId::AgeNoticeUi,  ViewId::LoadingUi,   ViewId::ColorLoadingUi, ViewId::GameInfoUi, ViewId::DebugUi,
       ViewId::BattleUi,     ViewId::ReviveUi,    ViewId::SettingUi,      ViewId::QRCodeUi,   ViewId::AwardUi,
-      ViewId::SkillUi,      ViewId::MissionUi,
+      ViewId::SkillUi,      ViewId::MissionUi,   ViewId::TransferUi,     ViewId::DialogueUi,
   };
   return views;
 }
