@@ -24,9 +24,16 @@ enum class WebResult {
 };
 const char* WebResultName(WebResult result);
 
+// Every request is bounded by default: a silent server cannot keep it pending for ever, and an
+// answer cannot grow without end (the limit counts the bytes after decompression, so a small
+// gzip answer that unpacks to gigabytes is cut off as well). A caller that needs more says so.
 struct WebRequestOptions {
-  std::chrono::milliseconds timeout{0}; // whole-transfer limit; 0 for none
-  size_t maxBodyBytes = 0; // a longer answer ends as DataProcessingError, its body dropped; 0 for none
+  static constexpr std::chrono::milliseconds DefaultTimeout{30000};
+  static constexpr size_t DefaultMaxBodyBytes = size_t{32} << 20U;
+
+  std::chrono::milliseconds timeout = DefaultTimeout; // whole-transfer limit; 0 for none
+  size_t maxBodyBytes =
+      DefaultMaxBodyBytes; // a longer answer ends as DataProcessingError, its body dropped; 0 for none
 };
 
 // The fields of a URL-encoded form, in order.

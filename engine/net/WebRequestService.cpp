@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include <exception>
+#include <new>
 #include <string>
 
 namespace Engine {
@@ -19,7 +20,13 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
     transfer->bodyTooLong = true;
     return 0; // curl stops the transfer
   }
-  transfer->body.append(data, size * count);
+  try {
+    transfer->body.append(data, size * count);
+  } catch (const std::bad_alloc&) {
+    // No memory for the answer (only without a limit): it ends like one over the limit.
+    transfer->bodyTooLong = true;
+    return 0;
+  }
   return size * count;
 }
 
@@ -154,6 +161,9 @@ void WebRequestService::Poll() {
         callback(*request);
       } catch (const std::exception& e) {
         Log::ErrorF("The completion of the web request for {} failed: {}", request->mUrl, e.what());
+      } catch (...) {
+        Log::ErrorF("The completion of the web request for {} failed with an unknown exception",
+                    request->mUrl);
       }
     }
   }

@@ -163,6 +163,13 @@ void Tarn::LoadStreamingAssetAsync(std::string_view assetPathFileName,
   if (loader == nullptr || assetPathFileName.empty() || !loadAssetAction) {
     return;
   }
+  if (!IsSafeAssetPath(assetPathFileName)) {
+    // The path may come from downloaded content: it never leaves the streaming-assets folder.
+    Engine::Log::ErrorF(
+        "Tarn: the streaming asset \"{}\" is refused: its path leaves the streaming-assets folder",
+        assetPathFileName);
+    return;
+  }
   loader->LoadAssetAsync(
       Engine::FilePathToUri(Engine::Application::StreamingAssetsPath() / std::string(assetPathFileName)),
       std::move(loadAssetAction), std::move(customObject));

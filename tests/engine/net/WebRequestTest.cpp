@@ -15,6 +15,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <condition_variable>
 #include <filesystem>
@@ -28,6 +29,20 @@ using Engine::WebResult;
 using namespace std::chrono_literals;
 
 namespace {
+
+std::string Gzip(const std::string& text) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&stream, text.size()) + 32, '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  stream.avail_in = static_cast<uInt>(text.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  return out;
+}
 
 // A web service on 127.0.0.1 for the length of one test.
 class LoopbackServer {
@@ -56,6 +71,11 @@ public:
         }
         return true;
       });
+    });
+    mServer.Get("/large-gzip", [](const httplib::Request&, httplib::Response& res) {
+      // Compressed by hand and announced, whatever the client asked for.
+      res.set_content(Gzip(std::string(64 * 1024, 'x')), "text/plain");
+      res.set_header("Content-Encoding", "gzip");
     });
     mServer.Get("/moved",
                 [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
@@ -405,4 +425,40 @@ TEST(FileUri, AbsolutePercentEncodedAddresses) {
   const std::string relative = Engine::FilePathToUri("rel/file.txt");
   EXPECT_EQ(relative.rfind("file:///", 0), 0U) << relative;
   EXPECT_NE(relative.find("/rel/file.txt"), std::string::npos);
+}
+
+TEST_F(WebRequestTest, RequestsAreBoundedByDefaultAndUnpackedBytesCountAgainstTheLimit) {
+  const WebRequest::Options defaults;
+  EXPECT_GT(defaults.timeout.count(), 0) << "a silent server must not keep a request for ever";
+  EXPECT_GT(defaults.maxBodyBytes, 0U);
+
+  LoopbackServer server;
+  // A silent server: the answer comes after the time-out.
+  WebRequest::Options shortWait;
+  shortWait.timeout = 200ms;
+  auto silent = WebRequest::Get(server.Url("/stuck"), {}, shortWait);
+  RunUntilDone(silent);
+  EXPECT_EQ(silent->Result(), WebResult::ConnectionError) << silent->Error();
+
+  // 64 KB sent gzip-compressed: the limit applies to what it unpacks to.
+  WebRequest::Options small;
+  small.maxBodyBytes = 16 * 1024;
+  auto packed = WebRequest::Get(server.Url("/large-gzip"), {}, small);
+  RunUntilDone(packed);
+  EXPECT_EQ(packed->Result(), WebResult::DataProcessingError) << packed->Error();
+  EXPECT_TRUE(packed->Text().empty());
+  auto whole = WebRequest::Get(server.Url("/large-gzip"));
+  RunUntilDone(whole);
+  EXPECT_EQ(whole->Result(), WebResult::Success) << whole->Error();
+  EXPECT_EQ(whole->Text(), std::string(64 * 1024, 'x'));
+}
+
+TEST_F(WebRequestTest, AnExceptionOfAnyKindInACompletionIsLoggedAndGoesNoFurther) {
+  LoopbackServer server;
+  int after = 0;
+  auto throwing = WebRequest::Get(server.Url("/hello"), [](WebRequest&) { throw 42; });
+  auto next = WebRequest::Get(server.Url("/hello"), [&after](WebRequest&) { ++after; });
+  RunUntilDone(throwing);
+  RunUntilDone(next);
+  EXPECT_EQ(after, 1);
 }

@@ -55,6 +55,24 @@ TEST_F(TarnAssetLoaderTest, StreamingAssetsArriveInOrderAndErrorsAreLogged) {
   EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "Missing.txt"));
 }
 
+TEST_F(TarnAssetLoaderTest, AStreamingAssetPathThatLeavesTheFolderIsRefused) {
+  Write(mRoot / "outside.txt", "secret"); // beside the streaming-assets folder
+  Write(mRoot / "StreamingAssets/Inside.txt", "inside");
+  auto* loader = mScene.CreateGameObject("Loader")->AddComponent<TarnAssetLoader>();
+  std::vector<std::string> calls;
+  auto record = [&](Engine::WebRequest& request, const std::any&) { calls.push_back(request.Text()); };
+  Engine::Log::Capture capture;
+  for (const char* path : {"../outside.txt", "../../../../etc/passwd", "/etc/passwd", "a/../../outside.txt",
+                           "..\\outside.txt", "C:/outside.txt"}) {
+    Tarn::Instance().LoadStreamingAssetAsync(path, record, 0);
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, path)) << path;
+  }
+  EXPECT_EQ(loader->GetQueuedCount(), 0u);
+  Tarn::Instance().LoadStreamingAssetAsync("Inside.txt", record, 0);
+  ServeAll(*loader);
+  EXPECT_EQ(calls, (std::vector<std::string>{"inside"}));
+}
+
 TEST_F(TarnAssetLoaderTest, CoroutineLoaderServesOneRequestPerFrame) {
   WriteResource("Ui/One.txt", "one");
   WriteResource("Ui/Two.txt", "two");

@@ -2,10 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "game/Hotfix/GameData/GameData.h"
+#include "game/Hotfix/GameData/SavedRange.h"
 #include "game/Hotfix/GameDocument/Table/ItemTable.h"
 #include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 void BagModuleData::Announce(const ItemData& record) {
   GameEvent::TriggerTypeItemChangedEvent(record.GetItemType(), record.id, record.count);
@@ -41,7 +43,8 @@ void BagModuleData::UpdateAddItem(int32_t id, int64_t count) {
       record = CreateRecord(NewUniqueId(), id, 0);
       Announce(*record);
     }
-    record->count += count;
+    record->count =
+        std::clamp<int64_t>(SavedRange::SaturatingAdd(record->count, count), 0, SavedRange::MaxItemCount);
     Announce(*record);
     return;
   }
@@ -59,7 +62,7 @@ void BagModuleData::UpdateRemoveItem(int32_t id, int64_t count) {
   if (!record) {
     return;
   }
-  record->count -= count;
+  record->count = SavedRange::SaturatingAdd(record->count, -std::max<int64_t>(count, -INT64_MAX));
   if (record->count == 0) {
     Remove(record);
   }
@@ -84,7 +87,11 @@ void BagModuleData::SetFirstItemCount(int32_t id, int64_t count) {
 }
 
 void BagModuleData::UpdateSetItem(int64_t uniqueId, int32_t id, int64_t count) {
-  std::shared_ptr<ItemData> record = GetItemByUniqueId(uniqueId);
+  SetItem(GetItemByUniqueId(uniqueId), uniqueId, id, count);
+}
+
+std::shared_ptr<ItemData> BagModuleData::SetItem(std::shared_ptr<ItemData> record, int64_t uniqueId,
+                                                 int32_t id, int64_t count) {
   if (!record) {
     // A saved record whose item left the Item table would reach neither the pages nor the
     // next save (both need its row): it is dropped here, with a line that names it.
@@ -92,22 +99,23 @@ void BagModuleData::UpdateSetItem(int64_t uniqueId, int32_t id, int64_t count) {
       Engine::Log::WarningF("BagModuleData: the saved bag record {} names item {}, which the Item table "
                             "no longer has; the record is dropped",
                             uniqueId, id);
-      return;
+      return nullptr;
     }
     record = CreateRecord(uniqueId, id, 0);
     Announce(*record);
   }
   if (!record->itemTableEntry) {
-    return;
+    return record;
   }
   record->count = record->IsStackable() ? count : 1;
   if (record->count <= 0) {
     Remove(record);
     record->count = 0;
     Announce(*record);
-    return;
+    return nullptr;
   }
   Announce(*record);
+  return record;
 }
 
 std::shared_ptr<ItemData> BagModuleData::RemoveItemByUniqueId(int64_t uniqueId) {
@@ -150,7 +158,7 @@ int64_t BagModuleData::GetAllItemCount(int32_t id) const {
   int64_t total = 0;
   for (const auto& record : allItemDataList) {
     if (record->id == id) {
-      total += record->count;
+      total = SavedRange::SaturatingAdd(total, record->count);
     }
   }
   return total;
@@ -209,10 +217,22 @@ void BagModuleData::LoadData() {
   std::vector<UniqueItemData> saved;
   saved.reserve(bagEntity.itemEntityList.size());
   for (const auto& entity : bagEntity.itemEntityList) {
-    saved.push_back({entity->uniqueId, entity->id, entity->count});
+    saved.push_back({entity->uniqueId, entity->id,
+                     SavedRange::Clamp<int64_t>(entity->count, INT64_MIN, SavedRange::MaxItemCount,
+                                                "bagEntity.itemEntityList.count")});
   }
+  // The records made so far by unique id: a bag of many records loads in linear time.
+  std::unordered_map<int64_t, std::shared_ptr<ItemData>> loaded;
+  loaded.reserve(saved.size());
   for (const UniqueItemData& item : saved) {
-    UpdateSetItem(item.uniqueId, item.id, item.count);
+    const auto found = loaded.find(item.uniqueId);
+    std::shared_ptr<ItemData> record =
+        SetItem(found != loaded.end() ? found->second : nullptr, item.uniqueId, item.id, item.count);
+    if (record) {
+      loaded[item.uniqueId] = std::move(record);
+    } else {
+      loaded.erase(item.uniqueId);
+    }
   }
   UpdateData();
 }

@@ -53,6 +53,10 @@ public:
 
 private:
   std::shared_ptr<ItemData> CreateRecord(int64_t uniqueId, int32_t id, int64_t count);
+  // UpdateSetItem on the record already found (null: none yet); the record afterwards, or null
+  // when it is not (or no longer) in the bag.
+  std::shared_ptr<ItemData> SetItem(std::shared_ptr<ItemData> record, int64_t uniqueId, int32_t id,
+                                    int64_t count);
   int64_t NewUniqueId() const;
   void Remove(const std::shared_ptr<ItemData>& record);
   static void Announce(const ItemData& record);

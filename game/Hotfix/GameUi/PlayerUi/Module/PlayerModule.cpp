@@ -37,7 +37,7 @@ void PlayerModule::OnTypeItemChanged(int32_t type, int32_t id, int64_t count) {
   const PlayerTable& table = PlayerTable::instance();
   for (int32_t pass = 0; pass < PlayerModuleData::MaxUpgradeLevelCount; ++pass) {
     int32_t& level = playerModuleData.playerLevel;
-    if (!table.GetEntry(level + 1)) {
+    if (level == INT32_MAX || !table.GetEntry(level + 1)) {
       break; // the top level: experience simply accumulates
     }
     const std::shared_ptr<const PlayerTableEntry> row = table.GetEntry(level);

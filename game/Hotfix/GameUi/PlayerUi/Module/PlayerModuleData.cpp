@@ -1,6 +1,8 @@
 #include "game/Hotfix/GameUi/PlayerUi/Module/PlayerModuleData.h"
 
 #include "game/Hotfix/GameData/GameData.h"
+#include "game/Hotfix/GameData/SavedRange.h"
+#include "game/Hotfix/GameDocument/Table/PlayerTable.h"
 #include "game/Hotfix/GameDocument/Table/SpecialParameterTable.h"
 
 #include <algorithm>
@@ -19,6 +21,9 @@ void PlayerModuleData::SaveData() {
 }
 
 void PlayerModuleData::LoadData() {
-  playerLevel = std::max(GameData::Instance().GetEntity().playerEntity.level, FirstLevel);
+  // A level of 0 or less has always read as the first level, without a word.
+  const int32_t saved = std::max(GameData::Instance().GetEntity().playerEntity.level, FirstLevel);
+  playerLevel = SavedRange::Clamp(
+      saved, FirstLevel, SavedRange::HighestId(PlayerTable::instance(), INT32_MAX - 1), "playerEntity.level");
   taskAwardLevel = std::max(GameData::Instance().GetEntity().playerEntity.taskAwardLevel, 0);
 }

@@ -4,6 +4,7 @@
 #include "game/Hotfix/GameDocument/Table/Store/StoreItemTableEntry.h"
 #include "game/Hotfix/GameUi/BagUi/Module/ItemData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,7 +25,11 @@ public:
 
   // Reads the StoreItem row (and the Item row and a display record for goods of type 0 and 1).
   void Initialize();
-  void UpdateLeftBuyCount() { leftBuyCount = limitCount > 0 ? limitCount - boughtCount : 0; }
+  void UpdateLeftBuyCount() {
+    leftBuyCount = limitCount > 0 ? static_cast<int32_t>(std::clamp<int64_t>(
+                                        static_cast<int64_t>(limitCount) - boughtCount, INT32_MIN, INT32_MAX))
+                                  : 0;
+  }
   int32_t GetLimitType() const { return storeItemTableEntry ? storeItemTableEntry->limitType : LimitNone; }
 
   StorePageData* storePageData; // the page that holds it (owns it)

@@ -1,6 +1,7 @@
 #include "game/Hotfix/GameUi/StoreUi/Module/StoreModuleData.h"
 
 #include "game/Hotfix/GameData/GameData.h"
+#include "game/Hotfix/GameData/SavedRange.h"
 #include "game/Hotfix/GameDocument/Table/Store/StoreItemTable.h"
 #include "game/Hotfix/GameDocument/Table/Store/StorePageTable.h"
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
@@ -30,14 +31,16 @@ void StoreModuleData::ClampBuyCount(const StoreItemData* storeItemData) {
   const int64_t upper =
       storeItemData->limitCount <= 0
           ? std::min<int64_t>(affordable, maxBuyCount)
-          : std::min<int64_t>(affordable,
-                              std::max(storeItemData->limitCount - storeItemData->boughtCount, 0));
+          : std::min<int64_t>(affordable, std::max<int64_t>(static_cast<int64_t>(storeItemData->limitCount) -
+                                                                storeItemData->boughtCount,
+                                                            0));
   buyCount = buyCount < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(buyCount, upper));
 }
 
 void StoreModuleData::UpdateAddLimitCount(StoreItemData& storeItemData, int32_t buyCount) const {
   if (storeItemData.GetLimitType() == StoreItemData::LimitTotal) {
-    storeItemData.boughtCount += buyCount;
+    storeItemData.boughtCount = static_cast<int32_t>(
+        std::clamp<int64_t>(static_cast<int64_t>(storeItemData.boughtCount) + buyCount, 0, INT32_MAX));
   }
 }
 
@@ -91,8 +94,12 @@ void StoreModuleData::RebuildPage(StorePageData& page) {
       continue;
     }
     const StoreItemLimitEntity& saved = savedPage.GetAddStoreItemLimitEntity(storeItemId);
-    auto item = std::make_unique<StoreItemData>(&page, storeItemId, saved.boughtCount);
+    auto item = std::make_unique<StoreItemData>(&page, storeItemId, 0);
     item->Initialize();
+    // Purchases are counted from 0 up to the good's limit (a good without a limit counts none).
+    item->boughtCount = SavedRange::Clamp(saved.boughtCount, 0, std::max(item->limitCount, 0),
+                                          "storeEntity.storeItemLimitEntityList.boughtCount");
+    item->UpdateLeftBuyCount();
     page.storeItemDataList.push_back(std::move(item));
   }
 }

@@ -1,15 +1,17 @@
 #include "game/Hotfix/GameUi/UpgradeUi/Module/UpgradeModuleData.h"
 
 #include "game/Hotfix/GameData/GameData.h"
+#include "game/Hotfix/GameData/SavedRange.h"
 #include "game/Hotfix/GameDocument/Table/UpgradeTable.h"
 
 void UpgradeModuleData::UpdateData() {
   upgradeTableEntry = UpgradeTable::instance().GetEntry(upgradeLevel);
-  nextUpgradeTableEntry = UpgradeTable::instance().GetEntry(upgradeLevel + 1);
+  nextUpgradeTableEntry =
+      upgradeLevel == INT32_MAX ? nullptr : UpgradeTable::instance().GetEntry(upgradeLevel + 1);
 }
 
 bool UpgradeModuleData::IsMaxLevel(int32_t upgradeLevel) {
-  return !UpgradeTable::instance().GetEntry(upgradeLevel + 1);
+  return upgradeLevel == INT32_MAX || !UpgradeTable::instance().GetEntry(upgradeLevel + 1);
 }
 
 void UpgradeModuleData::SaveData() {
@@ -18,6 +20,9 @@ void UpgradeModuleData::SaveData() {
 }
 
 void UpgradeModuleData::LoadData() {
-  upgradeLevel = GameData::Instance().GetEntity().upgradeEntity.upgradeLevel;
+  upgradeLevel =
+      SavedRange::Clamp(GameData::Instance().GetEntity().upgradeEntity.upgradeLevel, 0,
+                        std::max(SavedRange::HighestId(UpgradeTable::instance(), INT32_MAX - 1), 0),
+                        "upgradeEntity.upgradeLevel");
   UpdateData();
 }
