@@ -9,7 +9,11 @@ SECONDS   ?= 120
 TYPE      ?= Release
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) -DTARN_SANITIZE=$(SANITIZE) -DTARN_BUILD_BENCH=$(BENCH)
 
-.PHONY: setup configure build run test bench asan android clean format
+FUZZ_BUILD ?= build/fuzz
+FUZZ_RUNS ?= 100000
+FUZZ_SECONDS ?= 600
+
+.PHONY: setup configure build run test bench asan android fuzz fuzz-ci fuzz-build clean format
 
 setup:
 	@./scripts/setup.sh
@@ -45,6 +49,19 @@ android:
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# The fuzz targets (clang's libFuzzer with the sanitizers): `make fuzz` runs each for
+# FUZZ_SECONDS, `make fuzz-ci` (called by .ci/run) for FUZZ_RUNS inputs each.
+fuzz-build: setup
+	@CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DTARN_FUZZ=ON \
+	  -DTARN_BUILD_TESTS=OFF -DTARN_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+
+fuzz: fuzz-build
+	@fuzz/run $(FUZZ_BUILD) -max_total_time=$(FUZZ_SECONDS)
+
+fuzz-ci: fuzz-build
+	@fuzz/run $(FUZZ_BUILD) -runs=$(FUZZ_RUNS)
 
 clean:
 	rm -rf build

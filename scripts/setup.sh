@@ -13,6 +13,7 @@ PACKAGES=(
   libcairo2-dev fonts-droid-fallback fonts-dejavu-core
   xvfb xauth
   openjdk-17-jdk-headless
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
