@@ -20,7 +20,8 @@ inline std::string_view Text(const uint8_t* data, size_t size) {
 inline void QuietLog() {
   static const bool once = [] {
     // A level above Error: no line is echoed (captures and the log file would still get them).
-    Engine::Log::SetConsoleLevel(static_cast<Engine::LogLevel>(static_cast<int>(Engine::LogLevel::Error) + 1));
+    Engine::Log::SetConsoleLevel(
+        static_cast<Engine::LogLevel>(static_cast<int>(Engine::LogLevel::Error) + 1));
     return true;
   }();
   (void)once;

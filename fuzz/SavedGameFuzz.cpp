@@ -12,7 +12,8 @@ void CheckRoundTrip(const GameEntityJson::ReadResult& read) {
     return;
   }
   // Whatever loads saves and loads again as the same record.
-  const GameEntityJson::ReadResult again = GameEntityJson::FromSavedJson(GameEntityJson::ToSignedJson(read.entity));
+  const GameEntityJson::ReadResult again =
+      GameEntityJson::FromSavedJson(GameEntityJson::ToSignedJson(read.entity));
   if (again.status != GameEntityJson::Status::Ok ||
       GameEntityJson::ToJson(again.entity) != GameEntityJson::ToJson(read.entity)) {
     __builtin_trap();

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -188,6 +191,45 @@ TEST_F(GameExecutableTest, ScreenshotRunWritesThePngOfItsLastFrame) {
   const std::string png = Read(shot);
   ASSERT_GT(png.size(), 8U) << result.err;
   EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+TEST_F(GameExecutableTest, ASecondGameOnTheSameSaveFolderIsRefusedWithAClearMessage) {
+  // The first game holds the folder for a while.
+  const fs::path game = fs::path(TARN_BINARY_DIR) / "bin" / "game";
+  const std::string persistent = (folder / "persistent").string();
+  const pid_t first = ::fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    const int devNull = ::open("/dev/null", O_WRONLY);
+    ::dup2(devNull, 1);
+    ::dup2(devNull, 2);
+    ::execl(game.c_str(), "game", "--headless", "--seconds", "600", "--persistent", persistent.c_str(),
+            nullptr);
+    ::_exit(127);
+  }
+  // Until its lock is taken (a lock of our own would be refused from then on).
+  const fs::path lockFile = folder / "persistent" / "lock";
+  bool held = false;
+  for (int i = 0; i < 500 && !held; ++i) {
+    const int fd = ::open(lockFile.c_str(), O_RDWR);
+    if (fd >= 0) {
+      held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+      ::close(fd);
+    }
+    if (!held) {
+      ::usleep(10000);
+    }
+  }
+  ASSERT_TRUE(held) << "the first game did not start";
+  const RunResult second = Run("--headless --seconds 1");
+  ::kill(first, SIGKILL);
+  ::waitpid(first, nullptr, 0);
+  EXPECT_EQ(second.exitCode, 1) << second.out << second.err;
+  EXPECT_NE(second.err.find("another game is already running with the saved games in"), std::string::npos)
+      << second.err;
+  // Once the first has gone, the folder is free again, however the first ended.
+  const RunResult third = Run("--headless --seconds 1");
+  EXPECT_EQ(third.exitCode, 0) << third.out << third.err;
 }
 
 TEST_F(GameExecutableTest, BadArgumentsExitWithUsage) {

@@ -482,10 +482,17 @@ int GameRunner::Report(const char* runName) const {
   }
   if (mOptions.autoplay && !mEnteredGame) {
     std::fprintf(stderr, "game: --autoplay did not get into the game (%s)\n",
-                 mDocumentLoader != nullptr && mDocumentLoader->IsInitialized() &&
+                 mDocumentLoader != nullptr && mDocumentLoader->HasFailed()
+                     ? "the tables did not load; the log says why"
+                 : mDocumentLoader != nullptr && mDocumentLoader->IsInitialized() &&
                          !mDocumentLoader->IsLoading()
                      ? "the saved game does not load"
                      : "the tables did not load in time");
+    return 1;
+  }
+  if (const int failed = GameInstance::Instance().FailedSaveCount(); failed > 0) {
+    // A run whose progress did not reach the disk did not succeed, however far it played.
+    std::fprintf(stderr, "game: %d save(s) of the game failed (the log says why)\n", failed);
     return 1;
   }
   return Engine::Application::ExitCode();

@@ -140,7 +140,11 @@ void GameInstance::SaveEntity(GameEntity gameEntity) {
 bool GameInstance::SaveToDisk() {
   GameData& gameData = GameData::Instance();
   gameData.SaveModuleData();
-  return gameData.SaveEntity(userId);
+  const bool saved = gameData.SaveEntity(userId);
+  if (!saved && !userId.empty()) {
+    ++mFailedSaveCount;
+  }
+  return saved;
 }
 
 void GameInstance::OnSaveDataTask() {

@@ -49,6 +49,8 @@ public:
   void Destroy();
 
   const std::shared_ptr<RealtimeTimerTask>& GetSaveDataTask() const { return mSaveDataTask; }
+  // Saves of a user's game that did not reach the disk in this process (each logged as an error).
+  int FailedSaveCount() const { return mFailedSaveCount; }
 
   std::string userId; // the user whose saved game is in use; empty before login and after Destroy
   PlaySteps steps;
@@ -60,6 +62,7 @@ private:
   void GiveNewPlayerItems();
 
   std::shared_ptr<RealtimeTimerTask> mSaveDataTask; // the running auto-save, or null
+  int mFailedSaveCount = 0;                         // saves that failed (an empty user id is no save)
   static inline GameInstance* sGamePlaySaverOwner =
       nullptr; // whose steps the saved game's game-mode step runs
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/thread/WorkerPool.h"
+#include "game/Hotfix/GameDocument/RequiredContent.h"
 #include "game/Hotfix/GameDocument/Table/BuffTable.h"
 #include "game/Hotfix/GameDocument/Table/BulletTable.h"
 #include "game/Hotfix/GameDocument/Table/DialogueTable.h"
@@ -151,7 +152,19 @@ void GameDocumentLoader::ParseDocumentContentTask(std::weak_ptr<Token> token, bo
         });
       }
     }
-    Post(token, [](GameDocumentLoader& loader) { loader.OnParseEnded(true); });
+    // Read on the main thread: the tables are complete there and nothing writes them any more.
+    Post(token, [](GameDocumentLoader& loader) {
+      const std::vector<RequiredContent::Problem> problems = RequiredContent::Problems();
+      for (const RequiredContent::Problem& problem : problems) {
+        Engine::Log::Error(problem.Text());
+      }
+      if (!problems.empty()) {
+        Engine::Log::Error(
+            "GameDocumentLoader: the tables lack what the game cannot be played without; loading "
+            "does not complete");
+      }
+      loader.OnParseEnded(problems.empty());
+    });
   } catch (const std::exception& error) {
     // Stands in for the error's stack trace: where the load stopped and what it leaves.
     std::string where = "GameDocumentLoader: the table load stopped at \"" + current +
@@ -178,6 +191,7 @@ void GameDocumentLoader::Post(const std::weak_ptr<Token>& token,
 
 void GameDocumentLoader::OnParseEnded(bool succeeded) {
   mLoading = false;
+  mFailed = !succeeded;
   if (succeeded) {
     TriggerFinishEvent();
   } else {

@@ -65,6 +65,8 @@ public:
 
   bool IsInitialized() const { return mInitialized; }
   bool IsLoading() const { return mLoading; }
+  // The last load stopped: a document did not parse or the tables lack what the game needs.
+  bool HasFailed() const { return mFailed; }
 
   // The 26 game documents in load and parse order.
   static const std::vector<Document>& Documents();
@@ -87,5 +89,6 @@ private:
   std::shared_ptr<Token> mToken;                    // posted notices reach the loader only while it lives
   bool mInitialized = false;                        // the tables are loaded or being loaded
   bool mLoading = false;                            // the worker is parsing
+  bool mFailed = false;                             // the last load stopped (logged)
   bool mShouldDecrypt = false;                      // the Item document is stored scrambled
 };

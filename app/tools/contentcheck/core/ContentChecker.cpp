@@ -5,6 +5,7 @@
 #include "app/tools/contentcheck/core/DocumentLoadRules.h"
 #include "app/tools/contentcheck/core/MapRules.h"
 #include "app/tools/contentcheck/core/MapSourceRules.h"
+#include "app/tools/contentcheck/core/RequiredContentRules.h"
 #include "app/tools/contentcheck/core/TableRules.h"
 #include "app/tools/contentcheck/core/TextRules.h"
 #include "app/tools/contentcheck/core/ViewTemplateRules.h"
@@ -15,6 +16,7 @@ ContentReport ContentChecker::Run(const Options& options) {
   ContentReport report;
   const ContentSet set = ContentSet::Read(options.resourcesRoot, report);
   DocumentLoadRules(options.resourcesRoot, report).Run();
+  RequiredContentRules(report).Run();
   TableRules(set, report).Run();
   TextRules(set, report).Run();
   MapRules(set, report).Run();

@@ -70,7 +70,8 @@ template <class Table> void DocumentLoadRules::Load(const char* folder, const ch
   const std::string path = std::string(folder) + name + ".txt";
   std::ifstream file(mRoot / path, std::ios::binary);
   if (!file) {
-    return; // reported by the format checks
+    Table::instance().Clear(); // nothing left of an earlier run: the required-content rules look at it
+    return;                    // reported by the format checks
   }
   std::stringstream text;
   text << file.rdbuf();

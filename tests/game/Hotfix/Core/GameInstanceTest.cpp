@@ -179,6 +179,7 @@ TEST_F(GameInstanceTest, FailedAutoSaveIsNotAnnounced) {
   EXPECT_EQ(Count("log AutoSaveSucceed"), 0U);
   EXPECT_GE(capture.Count(Engine::LogLevel::Error), 1U);
   EXPECT_FALSE(gameInstance.SaveToDisk());
+  EXPECT_EQ(gameInstance.FailedSaveCount(), 2) << "the run's exit code reports them";
 }
 
 TEST_F(GameInstanceTest, WithoutTheSdkTheUserIsTheDeviceOnEveryLaunch) {

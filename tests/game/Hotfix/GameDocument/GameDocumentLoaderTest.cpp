@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -195,6 +196,63 @@ TEST_F(GameDocumentLoaderTest, AMissingDocumentLeavesItsTableEmptyAndTheLoadComp
   FinishWork();
   EXPECT_EQ(mEvents.back(), "finished");
   EXPECT_EQ(GuideTable::instance().GetEntryCount(), 0);
+}
+
+TEST_F(GameDocumentLoaderTest, ATableTheGameCannotBePlayedWithoutStopsTheLoadNamingIt) {
+  struct Case {
+    const char* name;
+    const char* document; // relative to the resources
+    const char* content;  // null: the document is removed
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"no Skill document", "Document/txt/Skill.txt", nullptr,
+       "Document/txt/Skill.txt: the document is missing or has no rows; the game cannot be played without "
+       "it"},
+      {"an empty Player document", "Document/txt/Player.txt", "",
+       "Document/txt/Player.txt: the document is missing"},
+      {"only the header of Monster", "Document/txt/Monster.txt", "[\"\", \"Name\"]\n",
+       "Document/txt/Monster.txt"},
+      {"special parameters without the fight distances", "Document/txt/SpecialParameter.txt",
+       "[\"\", \"Content\"]\n[\"PlayerMaxLevel\", \"60\"]\n[\"PlayerSkillList\", \"2000\"]\n"
+       "[\"MaxUpgradeLevelCount\", \"10\"]\n[\"AttackInterval\", \"1\"]\n",
+       "Document/txt/SpecialParameter.txt: the row \"ViewDistance\" is missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string original = Read(c.document);
+    if (c.content == nullptr) {
+      fs::remove(mFolder / c.document);
+    } else {
+      Write(c.document, c.content);
+    }
+    Tarn::Instance().Clear();
+    mEvents.clear();
+    GameDocumentLoader loader;
+    Listen(loader);
+    bool failed = false;
+    loader.OnFailedEvent = [&failed] { failed = true; };
+    Log::Capture capture;
+    loader.MarkNeedReload();
+    loader.Initialize();
+    FinishWork();
+    FinishWork();
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(loader.HasFailed());
+    EXPECT_TRUE(std::find(mEvents.begin(), mEvents.end(), "finished") == mEvents.end()) << "no completion";
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, c.expected));
+    Write(c.document, original);
+  }
+  // Whole again, the same loader's content loads.
+  Tarn::Instance().Clear();
+  mEvents.clear();
+  GameDocumentLoader loader;
+  Listen(loader);
+  loader.MarkNeedReload();
+  loader.Initialize();
+  FinishWork();
+  EXPECT_FALSE(loader.HasFailed());
+  EXPECT_EQ(mEvents.back(), "finished");
 }
 
 TEST_F(GameDocumentLoaderTest, AScrambledItemDocumentLoadsTheSameItems) {
