@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 namespace Engine {
@@ -26,6 +27,9 @@ struct State {
     uint64_t backendId = 0; // whose texture it holds
   };
   std::map<std::string, CachedAtlas, std::less<>> atlases;
+  // Atlases that did not load, by their file and backend: asked for again (every sprite of a
+  // scene asks), they fail at once and without another error line.
+  std::set<std::pair<std::string, uint64_t>> failedAtlases;
   std::map<int, std::unique_ptr<Font>> fonts;
   std::vector<Handle<SpriteRenderer>> renderers; // every enabled sprite renderer
   std::vector<Handle<Camera>> cameras;           // every enabled camera, in order enabled
@@ -70,10 +74,16 @@ std::shared_ptr<SpriteAtlas> Graphics::LoadAtlas(std::string_view assetPath) {
   }
   // Not loaded yet, released by everyone, or loaded for another backend whose textures
   // this one cannot draw.
-  auto atlas = SpriteAtlas::Load(Application::ResourcesPath() / std::string(assetPath), backend);
+  const std::filesystem::path file = Application::ResourcesPath() / std::string(assetPath);
+  std::pair<std::string, uint64_t> failure{file.string(), static_cast<uint64_t>(backend.Id())};
+  if (s.failedAtlases.contains(failure)) {
+    return nullptr;
+  }
+  auto atlas = SpriteAtlas::Load(file, backend);
   if (!atlas) {
-    Log::ErrorF("Sprite atlas \"{}\" cannot be loaded from \"{}\"", assetPath,
+    Log::ErrorF("Sprite atlas \"{}\" cannot be loaded from \"{}\"; it is not tried again", assetPath,
                 Application::ResourcesPath().string());
+    s.failedAtlases.insert(std::move(failure));
     return nullptr;
   }
   s.atlases[std::string(assetPath)] = {atlas, backend.Id()};

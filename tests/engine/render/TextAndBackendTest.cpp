@@ -132,7 +132,14 @@ TEST_F(Backends, AtlasesLoadByAssetPathOnceAndHeadlessFramesStillCount) {
     auto second = Graphics::LoadAtlas("Atlas/Units");
     ASSERT_TRUE(first);
     EXPECT_EQ(first, second);
-    EXPECT_FALSE(Graphics::LoadAtlas("Atlas/Missing"));
+    {
+      // Every sprite of a scene may ask for a missing atlas: one error line says it.
+      Log::Capture capture;
+      for (int i = 0; i < 100; ++i) {
+        EXPECT_FALSE(Graphics::LoadAtlas("Atlas/Missing"));
+      }
+      EXPECT_EQ(capture.Count(LogLevel::Error), 2U) << "the atlas's own line and the one of its asset path";
+    }
     // Loaded headless, then a real target arrives: the atlas is loaded again for it.
     OffscreenTarget target(8, 8);
     Graphics::SetBackend(target.Backend());
