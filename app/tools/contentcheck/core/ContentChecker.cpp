@@ -1,6 +1,7 @@
 #include "app/tools/contentcheck/core/ContentChecker.h"
 
 #include "app/tools/contentcheck/core/ArtRules.h"
+#include "app/tools/contentcheck/core/ConfigRules.h"
 #include "app/tools/contentcheck/core/ContentSet.h"
 #include "app/tools/contentcheck/core/DocumentLoadRules.h"
 #include "app/tools/contentcheck/core/MapRules.h"
@@ -17,6 +18,7 @@ ContentReport ContentChecker::Run(const Options& options) {
   const ContentSet set = ContentSet::Read(options.resourcesRoot, report);
   DocumentLoadRules(options.resourcesRoot, report).Run();
   RequiredContentRules(report).Run();
+  ConfigRules(options.resourcesRoot, report).Run();
   TableRules(set, report).Run();
   TextRules(set, report).Run();
   MapRules(set, report).Run();

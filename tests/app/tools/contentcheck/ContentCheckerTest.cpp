@@ -54,6 +54,8 @@ public:
     fs::create_directories(mRoot);
     fs::copy(ShippedResources, mRoot / "Resources", fs::copy_options::recursive);
     fs::copy(ShippedMapSources, mRoot / "MapSources", fs::copy_options::recursive);
+    fs::copy(ShippedResources.parent_path() / "StreamingAssets", mRoot / "StreamingAssets",
+             fs::copy_options::recursive);
   }
   ~ContentCopy() { fs::remove_all(mRoot); }
 
@@ -123,6 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"DuplicateKey", "Document/txt/Npc.txt", "", R"(["101", "重复", "54002"])",
                       "used again"},
         BrokenContent{"NotJson", "Document/txt/Npc.txt", "", R"(["105", "x")", "one JSON array"},
+        BrokenContent{"ConfigurationNotJson", "../StreamingAssets/GameConfig.txt", "\"channelId\": 0,",
+                      "\"channelId\": 0", "GameConfig.txt"},
+        BrokenContent{"ConfigurationMemberOfTheWrongKind", "../StreamingAssets/GameConfig.txt",
+                      "\"useSdk\": false", "\"useSdk\": \"no\"", "useSdk"},
         BrokenContent{"RequiredParameterRemoved", "Document/txt/SpecialParameter.txt",
                       R"(["ViewDistance", "11"])", R"(["ViewDistanse", "11"])",
                       "the row \"ViewDistance\" is missing; the game cannot be played"},
