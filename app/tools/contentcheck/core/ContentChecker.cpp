@@ -6,6 +6,7 @@
 #include "app/tools/contentcheck/core/DocumentLoadRules.h"
 #include "app/tools/contentcheck/core/MapRules.h"
 #include "app/tools/contentcheck/core/MapSourceRules.h"
+#include "app/tools/contentcheck/core/MediaRules.h"
 #include "app/tools/contentcheck/core/RequiredContentRules.h"
 #include "app/tools/contentcheck/core/TableRules.h"
 #include "app/tools/contentcheck/core/TextRules.h"
@@ -29,6 +30,11 @@ ContentReport ContentChecker::Run(const Options& options) {
   if (!options.generatedRoot.empty()) {
     ArtRules(set, options.generatedRoot, report).Run();
   }
+  std::vector<std::filesystem::path> mediaRoots{options.resourcesRoot};
+  if (!options.generatedRoot.empty()) {
+    mediaRoots.push_back(options.generatedRoot);
+  }
+  MediaRules(std::move(mediaRoots), report).Run();
   return report;
 }
 

@@ -453,3 +453,50 @@ TEST(ViewTemplateRules, TemplatesOfBuiltScreensMustShipAndTheirSpritesExist) {
   // A view whose screen is not built yet may lack its template.
   EXPECT_FALSE(report.HasError("RankingUi")) << Describe(report);
 }
+
+TEST(MediaRules, DamagedImagesSoundsAndAtlasFramesAreReported) {
+  const std::string png = ReadFile(ShippedResources / "GameUi/dependency/RawImage/png/Share.png");
+  ASSERT_GT(png.size(), 64U);
+  // A tiny whole WAV: 16-bit mono, four samples.
+  std::string wav =
+      std::string("RIFF") + std::string("\x2c\x00\x00\x00", 4) + "WAVEfmt " +
+      std::string("\x10\x00\x00\x00\x01\x00\x01\x00\x44\xac\x00\x00\x88\x58\x01\x00\x02\x00\x10\x00", 20) +
+      "data" + std::string("\x08\x00\x00\x00", 4) + std::string(8, '\0');
+  struct Case {
+    const char* name;
+    const char* file; // under Resources/
+    std::string content;
+    const char* expected; // empty: no error for this file
+  };
+  std::string cutWav = wav.substr(0, wav.size() - 4);
+  const Case cases[] = {
+      {"a whole image", "Media/Whole.png", png, ""},
+      {"an image cut off", "Media/Cut.png", png.substr(0, png.size() / 2), "runs past the end of the file"},
+      {"an image without its end", "Media/NoEnd.png", png.substr(0, png.size() - 12), "no end chunk"},
+      {"not an image", "Media/Text.png", "hello", "not a PNG image"},
+      {"a whole sound", "Media/Whole.wav", wav, ""},
+      {"a sound cut off", "Media/Cut.wav", cutWav, "runs past the end of the file"},
+      {"a sound without data", "Media/NoData.wav", wav.substr(0, 36), "has no sound data"},
+      {"not a sound", "Media/Text.wav", "RIFX", "not a WAV sound"},
+      {"an atlas image", "Atlas/Fixture.png", png, ""},
+      {"an atlas frame outside its image", "Atlas/Fixture.json",
+       R"({"image": "Fixture.png", "frames": [{"name": "in", "x": 0, "y": 0, "w": 1, "h": 1},
+          {"name": "out", "x": 0, "y": 0, "w": 100000, "h": 1}]})",
+       "frame 1 (0, 0, 100000 × 1) is not inside"},
+  };
+  ContentCopy copy;
+  for (const Case& c : cases) {
+    std::filesystem::create_directories((copy.Resources() / c.file).parent_path());
+    WriteFile(copy.Resources() / c.file, c.content);
+  }
+  const ContentReport report = ContentChecker::Run({copy.Resources(), {}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.expected).empty()) {
+      EXPECT_FALSE(report.HasError(c.file)) << Describe(report);
+    } else {
+      EXPECT_TRUE(report.HasError(c.expected)) << Describe(report);
+      EXPECT_TRUE(report.HasError(c.file)) << Describe(report);
+    }
+  }
+}
