@@ -20,14 +20,21 @@ constexpr std::array<std::string_view, 6> RequiredParameters = {"PlayerSkillList
 
 } // namespace
 
+bool RequiredContent::IsRequired(std::string_view document) {
+  for (std::string_view required : RequiredDocuments) {
+    if (document == required) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::vector<RequiredContent::Problem> RequiredContent::Problems() {
   std::vector<Problem> problems;
   for (const GameDocumentLoader::Document& document : GameDocumentLoader::Documents()) {
-    for (std::string_view required : RequiredDocuments) {
-      if (document.name == required && document.table->GetEntryCount() == 0) {
-        problems.push_back({GameDocumentLoader::GetDocumentPathFileName(document.name) + ".txt",
-                            "the document is missing or has no rows; the game cannot be played without it"});
-      }
+    if (IsRequired(document.name) && document.table->GetEntryCount() == 0) {
+      problems.push_back({GameDocumentLoader::GetDocumentPathFileName(document.name) + ".txt",
+                          "the document is missing or has no rows; the game cannot be played without it"});
     }
   }
   const SpecialParameterTable& parameters = SpecialParameterTable::instance();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the game cannot be played without, checked once the tables are loaded: the documents
@@ -18,4 +19,6 @@ public:
 
   // Every problem of the tables as they are now.
   static std::vector<Problem> Problems();
+  // Whether the game cannot be played without this document (a name of GameDocumentLoader::Documents()).
+  static bool IsRequired(std::string_view document);
 };

@@ -18,7 +18,7 @@ ContentReport ContentChecker::Run(const Options& options) {
   ContentReport report;
   const ContentSet set = ContentSet::Read(options.resourcesRoot, report);
   DocumentLoadRules(options.resourcesRoot, report).Run();
-  RequiredContentRules(report).Run();
+  RequiredContentRules(options.resourcesRoot, report).Run();
   ConfigRules(options.resourcesRoot, report).Run();
   TableRules(set, report).Run();
   TextRules(set, report).Run();

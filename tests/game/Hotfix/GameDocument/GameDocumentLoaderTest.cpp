@@ -227,6 +227,9 @@ TEST_F(GameDocumentLoaderTest, ATableTheGameCannotBePlayedWithoutStopsTheLoadNam
       Write(c.document, c.content);
     }
     Tarn::Instance().Clear();
+    for (const GameDocumentLoader::Document& document : GameDocumentLoader::Documents()) {
+      document.table->Clear(); // as on a first launch: an empty document leaves nothing behind
+    }
     mEvents.clear();
     GameDocumentLoader loader;
     Listen(loader);
