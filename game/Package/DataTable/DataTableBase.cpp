@@ -39,6 +39,8 @@ bool IsBlankLine(std::string_view line) {
     DataTableException failure(fmt::format("expected a JSON array of strings ({})", fault.what()));
     failure.SetCharacter(static_cast<int>(fault.byte));
     throw failure;
+  } catch (const nlohmann::json::exception&) {
+    // Parsed but not representable (a number beyond any range): the fast parser's reason stands.
   }
   throw DataTableException(
       fmt::format("expected a JSON array of strings ({})", simdjson::error_message(error)));
