@@ -13,8 +13,6 @@
 #include "game/Hotfix/GamePlay/Scene/GameWorld.h"
 #include "game/Hotfix/GameUi/BagUi/Module/BagModule.h"
 #include "game/Hotfix/GameUi/BattleUi/Module/BattleModule.h"
-#include "game/Hotfix/GameUi/SkillUi/Module/SkillModule.h"
-#include "game/Hotfix/GameUi/UpgradeUi/Module/UpgradeModule.h"
 #include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
 #include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
@@ -29,15 +27,10 @@
 
 namespace {
 constexpr double DecisionPeriod = 1.0; // game seconds between a player's decisions
-constexpr int MaxPurchasesPerDecision = 20;
 
 bool IsPotion(int32_t id) {
   return (id >= GameDefine::lifePotion0 && id <= GameDefine::lifePotion2) ||
          (id >= GameDefine::magicPotion0 && id <= GameDefine::magicPotion2);
-}
-
-bool CanPay(const std::optional<std::vector<TypeItemData>>& cost) {
-  return cost && !cost->empty() && DataMediator::HasEnoughItem(*cost);
 }
 
 template <class Map> nlohmann::json ByIdObject(const Map& map) {
@@ -91,6 +84,7 @@ void AutoPlayer::Begin() {
     mPotionCounts[id] = DataMediator::GetNormalItemCount(id);
   }
   GameEvent::OnTypeItemChangedEvent.Add(mItemHandler);
+  mShopper.Begin();
   mNextDecision = Engine::Time::GameTime();
   mNextMinute = static_cast<int32_t>(Engine::Time::GameTime() / 60.0) + 1;
 }
@@ -164,7 +158,7 @@ void AutoPlayer::Decide() {
   if (!mStaminaRanOut && !battle.autoFight && mHand.IsIdle()) {
     mHand.Tap(ViewId::BattleUi, "Content/AutoFight"); // the battle screen's switch, by hand
   }
-  BuyUpgrades();
+  mShopper.Decide(mHand);
 }
 
 void AutoPlayer::Revive(GameMode& mode) {
@@ -179,27 +173,6 @@ void AutoPlayer::Revive(GameMode& mode) {
   // No revive screen to press (closed, or no interface): the rule it would run.
   Engine::Log::Info("Autoplay: no revive screen to press; reviving at home");
   mode.ReviveHeroHome();
-}
-
-void AutoPlayer::BuyUpgrades() {
-  // Attribute upgrades first (they keep the hero alive), then every opened skill in the list's order.
-  UpgradeModule* upgrade = GameModuleManager::Instance().GetOpenModule<UpgradeModule>();
-  for (int i = 0; i < MaxPurchasesPerDecision; ++i) {
-    const auto& row = upgrade->upgradeModuleData.upgradeTableEntry;
-    if (row == nullptr || upgrade->upgradeModuleData.IsMaxLevel() || !CanPay(row->nextLevelCost) ||
-        upgrade->UpgradeLevel() != 0) {
-      break;
-    }
-  }
-  SkillModule* skills = GameModuleManager::Instance().GetOpenModule<SkillModule>();
-  for (const auto& item : skills->skillModuleData.skillItemDataList) {
-    for (int i = 0; i < MaxPurchasesPerDecision; ++i) {
-      if (!item->IsOpened() || item->skillTableEntry == nullptr ||
-          !CanPay(item->skillTableEntry->nextLevelCost) || skills->UpgradeSkill(item->id) != 0) {
-        break;
-      }
-    }
-  }
 }
 
 bool AutoPlayer::Travel(GameMode& mode) {
@@ -285,6 +258,7 @@ std::string AutoPlayer::SummaryJson() const {
   summary["potionsUsed"] = ByIdObject(mPotionsUsed);
   summary["skillsCast"] = ByIdObject(mSkillsCast);
   summary["viewsOpened"] = mViewsOpened;
+  mShopper.AddToSummary(summary);
   summary["frames"] = Engine::Time::FrameCount();
   summary["gameSeconds"] = Engine::Time::GameTime();
   summary["wallSeconds"] =

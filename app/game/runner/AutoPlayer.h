@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game/runner/AutoplayHand.h"
+#include "app/game/runner/AutoplayShopper.h"
 #include "app/game/runner/TalkRoutine.h"
 #include "app/game/runner/TravelRoutine.h"
 #include "game/Hotfix/Miscellaneous/Event/EventHandler.h"
@@ -19,11 +20,11 @@
 class GameMode;
 
 // Plays the game as a sensible player would once it has been entered: automatic fight on, skill
-// levels and attribute upgrades bought when they can be paid, a revive at home after each death,
-// a journey on through the transfer whenever the player's level opens a hunting scene beyond the
-// current one. It keeps the numbers of the run for its summary and the per-minute economy table.
-// A rewarded video cannot be watched without a screen: when stamina runs out the run notes it
-// and, as the game switches the automatic fight off, fights no more.
+// levels, attribute upgrades, potions and main-task awards taken on their screens (AutoplayShopper), a revive
+// at home after each death, a journey on through the transfer whenever the player's level opens a hunting
+// scene beyond the current one. It keeps the numbers of the run for its summary and the per-minute economy
+// table. A rewarded video cannot be watched without a screen: when stamina runs out the run notes it and, as
+// the game switches the automatic fight off, fights no more.
 class AutoPlayer {
 public:
   struct Options {
@@ -66,7 +67,6 @@ private:
   void Decide();
   // Presses the revive screen's revive at home.
   void Revive(GameMode& mode);
-  void BuyUpgrades();
   // The journey on to the newest opened hunting scene; true while one is under way.
   bool Travel(GameMode& mode);
   void WatchFrame(GameMode& mode);
@@ -98,6 +98,7 @@ private:
   double mLastStepTime = -1.0;     // game time of the last step, -1 before the first
   TalkRoutine mTalk;               // each character's conversation, once
   TravelRoutine mTravel;           // journeys through the transfer screen
+  AutoplayShopper mShopper;        // spends through the screens
   // The interface's No/Yes box, put back when this player goes.
   std::function<void(const std::string&, std::function<void()>)> mInterfaceYesNoBox;
 };

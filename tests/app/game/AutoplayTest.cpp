@@ -134,3 +134,23 @@ TEST_F(AutoplayTest, ANewPlayerFightsTenMinutesAndTheNextRunContinuesFromTheSave
 }
 
 } // namespace
+
+namespace {
+
+// An hour of play is what the spending has to be judged over: it takes some ten seconds.
+TEST_F(AutoplayTest, AnHourSpendsThroughTheScreensAndStillReachesLevelTenAndTwoScenes) {
+  const AutoRun run = Play("hour", 3600, 1);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto views = run.summary.at("viewsOpened").get<std::vector<std::string>>();
+  for (const char* view : {"BagUi", "PlayerUi", "StoreUi", "SkillUi", "UpgradeUi", "MissionUi", "AwardUi"}) {
+    EXPECT_NE(std::find(views.begin(), views.end(), view), views.end()) << view << " was not opened";
+  }
+  EXPECT_GE(run.summary.at("purchases").get<int>(), 1);
+  EXPECT_GE(run.summary.at("upgrades").get<int>(), 1);
+  EXPECT_GE(run.summary.at("skillsLearned").get<int>(), 1);
+  EXPECT_GE(run.summary.at("missionsCompleted").get<int>(), 1);
+  EXPECT_GE(run.summary.at("playerLevel").get<int>(), 10);
+  EXPECT_GE(run.summary.at("scenesVisited").size(), 2U);
+}
+
+} // namespace

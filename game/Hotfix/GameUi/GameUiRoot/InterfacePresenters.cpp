@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/Hotfix/Core/GameModuleManager.h"
 #include "game/Hotfix/GamePlay/Scene/GameMode.h"
+#include "game/Hotfix/GameUi/AwardUi/Module/AwardModule.h"
 #include "game/Hotfix/GameUi/MessageBoxUi/Module/MessageBoxModule.h"
 #include "game/Hotfix/GameUi/MessageBoxUi/View/MessageBoxView.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
@@ -25,6 +26,7 @@ void CloseBox(MessageBoxView* view) {
 } // namespace
 
 void InstallInterfacePresenters() {
+  AwardModule::InstallPresenter();
   Game::Presenters& game = Game::GetPresenters();
   game.showTipMessage = [](const std::string& message) {
     if (MessageTipView* tips = MessageTipView::instance.Get()) {

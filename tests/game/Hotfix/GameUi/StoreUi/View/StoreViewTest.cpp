@@ -52,6 +52,11 @@ TEST_F(StoreViewTest, BuyingAPotionTakesTheGoldAndPutsItsButtonOnTheBattleScreen
   Engine::GameObject* potionButton = Find(BattleView::Current(), "Content/LifePotion0");
   EXPECT_FALSE(potionButton->ActiveSelf()) << "no potion, no button";
 
+  // The first good is chosen when the store opens; a tap on another chooses that one.
+  ASSERT_TRUE(Tap(&Good(1002)->gameObject()));
+  EXPECT_EQ(Open<StoreModule>().storeModuleData.GetCurrentStoreItemData()->storeItemId, 1002);
+  EXPECT_TRUE(Good(1002)->selectedObject->ActiveSelf());
+  EXPECT_FALSE(Good(1001)->selectedObject->ActiveSelf());
   ASSERT_TRUE(Tap(&Good(1001)->gameObject()));
   EXPECT_EQ(TextOf("Content/Panel/Detail/Single/Count"), "10");
   ASSERT_TRUE(Tap(Screen(), "Content/Panel/Detail/Plus"));
