@@ -45,6 +45,10 @@ std::optional<ConfigJsonReader> ConfigJsonReader::Parse(std::string_view text, s
     auto [line, column] = LineAndColumn(text, offset);
     error = fmt::format("{}: line {}, column {}: not valid JSON ({})", documentName, line, column, Reason(e));
     return std::nullopt;
+  } catch (const nlohmann::json::exception& e) {
+    // Valid JSON the reader cannot hold (a number beyond any range).
+    error = fmt::format("{}: not a readable document ({})", documentName, e.what());
+    return std::nullopt;
   }
   if (!document.is_object()) {
     error =

@@ -334,6 +334,8 @@ std::unique_ptr<SceneInfo> SceneInfoJson::Read(std::string_view text, std::strin
     root = json::parse(text);
   } catch (const json::parse_error& e) {
     return fail(e.what());
+  } catch (const json::exception& e) {
+    return fail(e.what()); // valid JSON the reader cannot hold, such as a number beyond any range
   }
   auto scene = std::make_unique<SceneInfo>();
   try {
