@@ -11,6 +11,8 @@ CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) -DTARN_SANITIZE=$(SANITIZE) -D
 
 FUZZ_BUILD ?= build/fuzz
 FUZZ_RUNS ?= 100000
+# CI fuzzes with a fixed seed, so the same tree always meets the same inputs; make fuzz roams.
+FUZZ_SEED ?= 1
 FUZZ_SECONDS ?= 600
 
 .PHONY: setup configure build run test bench asan android fuzz fuzz-ci fuzz-build clean format
@@ -61,7 +63,7 @@ fuzz: fuzz-build
 	@fuzz/run $(FUZZ_BUILD) -max_total_time=$(FUZZ_SECONDS)
 
 fuzz-ci: fuzz-build
-	@fuzz/run $(FUZZ_BUILD) -runs=$(FUZZ_RUNS)
+	@fuzz/run $(FUZZ_BUILD) -runs=$(FUZZ_RUNS) -seed=$(FUZZ_SEED)
 
 clean:
 	rm -rf build
