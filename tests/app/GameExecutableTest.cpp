@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -230,6 +232,74 @@ TEST_F(GameExecutableTest, ASecondGameOnTheSameSaveFolderIsRefusedWithAClearMess
   // Once the first has gone, the folder is free again, however the first ended.
   const RunResult third = Run("--headless --seconds 1");
   EXPECT_EQ(third.exitCode, 0) << third.out << third.err;
+}
+
+TEST_F(GameExecutableTest, AHeadlessRunWhoseSavesFailedExitsNonZeroSayingWhy) {
+  const fs::path game = fs::path(TARN_BINARY_DIR) / "bin" / "game";
+  const fs::path persistent = folder / "persistent";
+  struct Case {
+    const char* name;
+    bool fullDisk;       // no file may grow beyond 0 bytes: every write fails as on a full disk
+    const char* problem; // the system's reason in the log
+  };
+  std::vector<Case> cases{{"full disk", true, "File too large"}};
+  // Permissions do not bind the super-user (as in many CI containers): there the read-only
+  // case would write happily.
+  if (::geteuid() != 0) {
+    cases.push_back({"read-only folder", false, "Permission denied"});
+  }
+  for (const Case& c : cases) {
+    fs::remove_all(persistent);
+    fs::create_directories(persistent);
+    if (!c.fullDisk) {
+      std::ofstream(persistent / "lock"); // one game at a time still holds the folder
+      fs::permissions(persistent, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    int output[2];
+    ASSERT_EQ(::pipe(output), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (c.fullDisk) {
+        // Ignored, the signal turns a write beyond the limit into an error the game sees.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+      }
+      // The log goes through a pipe, which no file-size limit applies to.
+      ::dup2(output[1], 1);
+      ::dup2(output[1], 2);
+      ::close(output[0]);
+      ::close(output[1]);
+      const int devNull = ::open("/dev/null", O_RDONLY);
+      ::dup2(devNull, 0);
+      ::execl(game.c_str(), "game", "--headless", "--autoplay", "--seconds", "4", "--persistent",
+              persistent.c_str(), nullptr);
+      ::_exit(127);
+    }
+    ::close(output[1]);
+    std::string log;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(output[0], buffer, sizeof buffer)) != 0;) {
+      if (n > 0) {
+        log.append(buffer, static_cast<size_t>(n));
+      } else if (errno != EINTR) {
+        break;
+      }
+    }
+    ::close(output[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    fs::permissions(persistent, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status)) << c.name << ": ended by a signal\n" << log;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << c.name << "\n" << log;
+    EXPECT_NE(log.find("entered game: yes"), std::string::npos) << c.name << ": it played\n" << log;
+    EXPECT_NE(log.find("save(s) of the game failed"), std::string::npos) << c.name << "\n" << log;
+    const size_t saveError = log.find("GameData: saving \"" + persistent.string());
+    ASSERT_NE(saveError, std::string::npos) << c.name << ": the log names the file\n" << log;
+    const std::string line = log.substr(saveError, log.find('\n', saveError) - saveError);
+    EXPECT_NE(line.find(c.problem), std::string::npos) << c.name << ": and the reason: " << line;
+  }
 }
 
 TEST_F(GameExecutableTest, BadArgumentsExitWithUsage) {

@@ -104,8 +104,7 @@ bool GameInstance::EnterGame() {
 
   if (!gameData.HasDataFile(userId)) {
     GiveNewPlayerItems();
-    gameData.SaveModuleData();
-    gameData.SaveEntity(userId);
+    SaveToDisk(); // a new player's first file counts like any save, failed or not
   }
 
   if (steps.setGameMode) {
