@@ -135,6 +135,7 @@ void ReadItemTipView0(ItemTipView0& view, const json& fields, PrefabContext& con
 
 void ReadPlayerView(PlayerView& view, const json& fields, PrefabContext& context) {
   BindComponents(view.propertyPairViewArray, fields, "propertyPairViewArray", context);
+  BindComponent(view.experiencePairView, fields, "experiencePairView", context);
   BindComponent(view.closeButton, fields, "closeButton", context);
 }
 

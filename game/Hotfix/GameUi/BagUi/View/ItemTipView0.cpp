@@ -40,17 +40,20 @@ void ItemTipView0::UpdateView() {
 }
 
 void ItemTipView0::OnClickUseButton() {
-  if (!mItemData || mItemData->GetItemType() == ItemTable::OptionalGiftBag) {
-    return;
-  }
-  DataMediator::UseItem(mItemData->id);
-  // The tip shows the record's count after the use (a record used up is gone from the bag).
-  mItemData = DataMediator::GetFirstItemById(mItemData->id);
   if (!mItemData) {
-    OnClickCloseButton();
     return;
   }
-  UpdateView();
+  const int32_t type = mItemData->GetItemType();
+  if (type == ItemTable::GiftBag || type == ItemTable::OptionalGiftBag) {
+    // What a gift bag holds is not given out yet: say so rather than let the press do nothing.
+    Game::ShowLocalizationText("ItemTipUi_GiftBagClosed");
+    return;
+  }
+  // A drunk potion closes its tip: the bag and the battle screen show what is left.
+  BagModule* module = GameModuleManager::Instance().GetModule<BagModule>();
+  if (DataMediator::UseItem(mItemData->id) && module != nullptr) {
+    module->RemoveItemTipView();
+  }
 }
 
 void ItemTipView0::OnClickCloseButton() {

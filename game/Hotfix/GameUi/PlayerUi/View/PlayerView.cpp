@@ -1,13 +1,18 @@
 #include "game/Hotfix/GameUi/PlayerUi/View/PlayerView.h"
 
 #include "game/Hotfix/Core/GameModuleManager.h"
+#include "game/Hotfix/GameDocument/Table/PlayerTable.h"
 #include "game/Hotfix/GamePlay/Actor/Hero.h"
 #include "game/Hotfix/GamePlay/ActorData/HeroData.h"
 #include "game/Hotfix/GamePlay/Scene/GameMode.h"
 #include "game/Hotfix/GamePlay/Scene/GameWorld.h"
 #include "game/Hotfix/GameUi/PlayerUi/Module/PlayerModule.h"
 #include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
+#include "game/Hotfix/Miscellaneous/DataMediator.h"
+#include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
+#include "game/Hotfix/Miscellaneous/GameDefine.h"
+#include "game/Hotfix/Miscellaneous/Localization/Localization.h"
 
 #include <cmath>
 
@@ -15,6 +20,28 @@ void PlayerView::OnCreate() {
   // No notch handling (the base step is not run); only the close button is wired.
   if (Engine::Button* button = closeButton.Get()) {
     button->onClick.AddListener([this] { OnClickCloseButton(); });
+  }
+  GameEvent::OnLevelUpEvent.Add({this, &PlayerView::OnLevelUp});
+  GameEvent::OnTypeItemChangedEvent.Add({this, &PlayerView::OnTypeItemChanged});
+  mSubscribed = true;
+}
+
+void PlayerView::OnDestroy() {
+  if (mSubscribed) {
+    GameEvent::OnLevelUpEvent.Remove({this, &PlayerView::OnLevelUp});
+    GameEvent::OnTypeItemChangedEvent.Remove({this, &PlayerView::OnTypeItemChanged});
+    mSubscribed = false;
+  }
+  UiView::OnDestroy();
+}
+
+void PlayerView::OnLevelUp(int32_t /*level*/) {
+  UpdateView();
+}
+
+void PlayerView::OnTypeItemChanged(int32_t /*type*/, int32_t id, int64_t /*count*/) {
+  if (id == GameDefine::expId) {
+    UpdateView();
   }
 }
 
@@ -39,6 +66,20 @@ void PlayerView::UpdateView() {
       pair->SetRightString(std::to_string(static_cast<int64_t>(std::nearbyint(value))));
     }
   }
+  UpdateExperience(player->playerModuleData.playerLevel);
+}
+
+void PlayerView::UpdateExperience(int32_t playerLevel) {
+  TextPairView* pair = experiencePairView.Get();
+  if (pair == nullptr) {
+    return;
+  }
+  // Player row: NextLevelExp, the experience from this level to the next; none at the top.
+  const std::shared_ptr<const PlayerTableEntry> row = PlayerTable::instance().GetEntry(playerLevel);
+  const int64_t next = row && !DataMediator::IsMaxLevel(playerLevel) ? row->nextLevelExp : 0;
+  const int64_t held = DataMediator::GetNormalItemCount(GameDefine::expId);
+  pair->SetRightString(next > 0 ? Game::Format(Localization::GetText("PlayerUi_ExpValue"), held, next)
+                                : Game::Format(Localization::GetText("PlayerUi_ExpTop"), held));
 }
 
 void PlayerView::OnClickCloseButton() {

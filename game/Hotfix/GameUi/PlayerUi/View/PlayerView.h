@@ -9,10 +9,12 @@
 #include <vector>
 
 // The player screen (PlayerUi): the level and the hero's main attributes as label and value
-// pairs (the labels come with the template). Its creation step takes no notch offset.
+// pairs (the labels come with the template), and the experience towards the next level. It
+// follows level-ups and experience while it is open. Its creation step takes no notch offset.
 class PlayerView : public UiView {
 public:
   std::vector<Engine::Handle<TextPairView>> propertyPairViewArray; // row 0 the level, rows 1 … 9 the values
+  Engine::Handle<TextPairView> experiencePairView;                 // "held/needed", or held at the top level
   Engine::Handle<Engine::Button> closeButton;
 
   // Property types of rows 1 … 9: MaxLife, MaxMagic, Attack, Power, Defense, Accuracy, Dodge,
@@ -27,4 +29,12 @@ public:
 
 protected:
   void OnCreate() override;
+  void OnDestroy() override;
+
+private:
+  void OnLevelUp(int32_t level);
+  void OnTypeItemChanged(int32_t type, int32_t id, int64_t count);
+  void UpdateExperience(int32_t playerLevel);
+
+  bool mSubscribed = false;
 };
