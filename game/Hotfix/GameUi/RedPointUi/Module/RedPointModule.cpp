@@ -21,6 +21,7 @@ bool CanPayRedPointCost(const std::optional<std::vector<TypeItemData>>& cost) {
 void RedPointModule::OnOpen() {
   GameEvent::OnTypeItemChangedEvent.Add({this, &RedPointModule::OnTypeItemChanged});
   GameEvent::OnLevelUpEvent.Add({this, &RedPointModule::OnLevelUp});
+  GameEvent::OnEnterGameEvent.Add({this, &RedPointModule::OnEnterGame});
   // The store has something new for every player who has not looked at it yet.
   redPointModuleData.SetOnceRedPoint(RedPointModuleData::StoreId, 1, {});
   UpdateGameRedPoints();
@@ -29,6 +30,7 @@ void RedPointModule::OnOpen() {
 void RedPointModule::OnClose() {
   GameEvent::OnTypeItemChangedEvent.Remove({this, &RedPointModule::OnTypeItemChanged});
   GameEvent::OnLevelUpEvent.Remove({this, &RedPointModule::OnLevelUp});
+  GameEvent::OnEnterGameEvent.Remove({this, &RedPointModule::OnEnterGame});
 }
 
 void RedPointModule::OnTypeItemChanged(int32_t /*type*/, int32_t /*id*/, int64_t /*count*/) {
@@ -36,6 +38,11 @@ void RedPointModule::OnTypeItemChanged(int32_t /*type*/, int32_t /*id*/, int64_t
 }
 
 void RedPointModule::OnLevelUp(int32_t /*level*/) {
+  UpdateGameRedPoints();
+}
+
+void RedPointModule::OnEnterGame() {
+  // A loaded save sets levels without announcing them; the counters follow what was loaded.
   UpdateGameRedPoints();
 }
 

@@ -24,5 +24,6 @@ public:
 private:
   void OnTypeItemChanged(int32_t type, int32_t id, int64_t count);
   void OnLevelUp(int32_t level);
+  void OnEnterGame();
   void SetIfChanged(std::string_view id, int32_t count, std::string_view parameter);
 };

@@ -51,6 +51,23 @@ void RedPointView::OnRedPointStateChanged(RedPointModuleData* /*data*/, RedPoint
   Refresh();
 }
 
+void NumberRedPointView::Refresh() {
+  RedPointView::Refresh();
+  const RedPointModule* module = GameModuleManager::Instance().GetOpenModule<RedPointModule>();
+  Engine::Text* text = countText.Get();
+  if (module == nullptr || text == nullptr) {
+    return;
+  }
+  for (const std::string& id : idArray) {
+    for (const RedPointItemData* item : module->redPointModuleData.GetRedPointItemDataList(id, parameter)) {
+      if (item->count > 0) {
+        text->SetText(std::to_string(item->count));
+        return;
+      }
+    }
+  }
+}
+
 void NumberRedPointView::OnRedPointStateChanged(RedPointModuleData* data, RedPointItemData* item,
                                                 const std::string& changed) {
   RedPointView::OnRedPointStateChanged(data, item, changed);

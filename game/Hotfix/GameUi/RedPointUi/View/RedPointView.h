@@ -25,7 +25,7 @@ public:
 
   // Watches other keys (rows of a list reuse their marker); looks again at once.
   void SetWatch(std::vector<std::string> ids, std::string subKey);
-  void Refresh();
+  virtual void Refresh();
   bool IsLit() const;
 
   std::string TypeName() const override { return "RedPointView"; }
@@ -43,10 +43,14 @@ private:
   EventHandler<RedPointModuleData*, RedPointItemData*, const std::string&> mChangedHandler;
 };
 
-// A red point with the count of the counter that changed, when it is one of its own.
+// A red point with the count of the counter that changed, when it is one of its own. When it
+// looks again without a change (its first frame, shown again) it writes the count of its first
+// counter above 0, so a marker made after the last change does not show an empty dot.
 class NumberRedPointView : public RedPointView {
 public:
   Engine::Handle<Engine::Text> countText;
+
+  void Refresh() override;
 
   std::string TypeName() const override { return "NumberRedPointView"; }
 

@@ -24,12 +24,15 @@ public:
 
   void SetUp() override {
     view_test::ViewFixture::SetUp();
-    EnterPlay();
+    Enter();
     Game::Presenters& presenters = Game::GetPresenters();
     presenters.showTipMessage = [this](const std::string& message) { tips.push_back(message); };
     presenters.playSound = [this](std::string_view sound) { sounds.emplace_back(sound); };
     AwardModule::InstallPresenter();
   }
+
+  // How the test comes into play: at home without a saved game, unless a test enters otherwise.
+  virtual void Enter() { EnterPlay(); }
 
   template <class T> static T& Open() { return *GameModuleManager::Instance().GetOpenModule<T>(); }
 

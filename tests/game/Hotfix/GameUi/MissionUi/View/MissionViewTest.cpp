@@ -1,11 +1,14 @@
 #include "game/Hotfix/GameUi/MissionUi/View/MissionView.h"
 
 #include "engine/ui/Text.h"
+#include "game/Hotfix/Core/GameInstance.h"
+#include "game/Hotfix/GameData/GameData.h"
 #include "game/Hotfix/GameUi/AwardUi/View/AwardView.h"
 #include "game/Hotfix/GameUi/BattleUi/View/BattleView.h"
 #include "game/Hotfix/GameUi/CommonView/CommonItemView0.h"
 #include "game/Hotfix/GameUi/MissionUi/Module/MissionModule.h"
 #include "game/Hotfix/GameUi/PlayerUi/Module/PlayerModule.h"
+#include "game/Hotfix/GameUi/RedPointUi/Module/RedPointModule.h"
 #include "game/Hotfix/GameUi/UpgradeUi/Module/UpgradeModule.h"
 #include "game/Hotfix/GameUi/UpgradeUi/View/UpgradeView.h"
 #include "game/Hotfix/Miscellaneous/GameDefine.h"
@@ -88,6 +91,57 @@ TEST_F(MissionViewTest, AnUpgradeThatCanBePaidLightsItsButtonUntilItIsBought) {
   ASSERT_TRUE(Tap(Open<UpgradeModule>().GetUpgradeView(), "Content/Panel/UpgradeButton"));
   Frames(1);
   EXPECT_FALSE(Lit("HomeMenu/Upgrade")) << "10 gold pays for no further level";
+}
+
+// A saved game at level 3 whose first stage award was taken: two wait. The game is entered as the
+// login screen enters it, with the red points already in use from before the load.
+class MissionFromASaveTest : public MissionViewTest {
+protected:
+  void Enter() override {
+    GameEntity entity;
+    entity.playerEntity.level = 3;
+    entity.playerEntity.taskAwardLevel = 1;
+    GameData::Instance().SetEntity(std::move(entity));
+    ASSERT_TRUE(GameData::Instance().SaveEntity(GameInstance::Instance().userId));
+    Open<RedPointModule>();
+    GameInstance& instance = GameInstance::Instance();
+    instance.steps.setGameMode = [this] { world->SetGameMode(); };
+    ASSERT_TRUE(instance.EnterGame());
+    // The first entry is covered by the loading screen until the scene is in.
+    for (int frame = 0; frame < 600 && gameUi->HasView(ViewId::LoadingUi); ++frame) {
+      loop->StepOneFrame();
+    }
+    loop->StepOneFrame();
+  }
+  void TearDown() override {
+    GameInstance::Instance().steps.setGameMode = nullptr;
+    GameInstance::Instance().Destroy();
+    MissionViewTest::TearDown();
+  }
+  std::string CountOf(UiView* view, const std::string& path) {
+    return FindComponent<Engine::Text>(view, path + "/RedPoint/Dot/Count")->text();
+  }
+};
+
+TEST_F(MissionFromASaveTest, TheWaitingAwardsAreCountedAsSoonAsTheBattleScreenShows) {
+  ASSERT_EQ(DataMediator::GetPlayerLevel(), 3);
+  ASSERT_NE(BattleView::Current(), nullptr);
+  EXPECT_TRUE(Lit("Menu"));
+  ASSERT_TRUE(Tap(BattleView::Current(), "Content/Menu"));
+  ASSERT_TRUE(Lit("HomeMenu/Mission"));
+  EXPECT_EQ(CountOf(BattleView::Current(), "Content/HomeMenu/Mission"), "2");
+  ASSERT_TRUE(Tap(BattleView::Current(), "Content/HomeMenu/Mission"));
+  ASSERT_NE(Screen(), nullptr);
+  Frames(1);
+  EXPECT_EQ(FindComponent<Engine::Text>(Screen(), "Content/Panel/StageText")->text(),
+            Game::Format(Localization::GetText("MissionUi_Stage"), 2));
+  EXPECT_EQ(CountOf(Screen(), "Content/Panel/TakeButton"), "2") << "the take button counts them too";
+
+  ASSERT_TRUE(Tap(Screen(), "Content/Panel/TakeButton"));
+  ASSERT_TRUE(Tap(gameUi->GetView(ViewId::AwardUi), "Content/Panel/ConfirmButton"));
+  Frames(1);
+  EXPECT_EQ(CountOf(BattleView::Current(), "Content/HomeMenu/Mission"), "1");
+  EXPECT_EQ(CountOf(Screen(), "Content/Panel/TakeButton"), "1");
 }
 
 } // namespace mission_view_test
