@@ -139,7 +139,7 @@ void PostgresSaveStore::GiveBack(PGconn* connection) {
   mIdle.push_back(connection);
 }
 
-StoreRead PostgresSaveStore::ReadColumns(std::string_view userId, bool previous) {
+StoreRead PostgresSaveStore::ReadVersion(std::string_view userId, bool previous) {
   StoreRead read;
   Borrowed connection(*this, read.error);
   if (connection.get() == nullptr) {
@@ -165,14 +165,6 @@ StoreRead PostgresSaveStore::ReadColumns(std::string_view userId, bool previous)
   read.save.secretHash = PQgetvalue(result.get(), 0, 1);
   read.save.version = std::stoll(PQgetvalue(result.get(), 0, 2));
   return read;
-}
-
-StoreRead PostgresSaveStore::Read(std::string_view userId) {
-  return ReadColumns(userId, false);
-}
-
-StoreRead PostgresSaveStore::ReadPrevious(std::string_view userId) {
-  return ReadColumns(userId, true);
 }
 
 StoreWrite PostgresSaveStore::Create(std::string_view userId, std::string_view secretHash,

@@ -21,12 +21,13 @@ public:
   static std::unique_ptr<PostgresSaveStore> Open(const std::string& connectionString, std::string& error);
   ~PostgresSaveStore() override;
 
-  StoreRead Read(std::string_view userId) override;
   StoreWrite Create(std::string_view userId, std::string_view secretHash,
                     std::string_view gameEntity) override;
   StoreWrite Replace(std::string_view userId, std::string_view secretHash,
                      std::string_view gameEntity) override;
-  StoreRead ReadPrevious(std::string_view userId) override;
+
+protected:
+  StoreRead ReadVersion(std::string_view userId, bool previous) override;
 
 private:
   class Borrowed;
@@ -35,7 +36,6 @@ private:
   PGconn* Connect(std::string& error) const;
   PGconn* Borrow(std::string& error);
   void GiveBack(PGconn* connection);
-  StoreRead ReadColumns(std::string_view userId, bool previous);
 
   std::string mConnectionString;
   std::mutex mMutex;

@@ -35,7 +35,7 @@ class SaveStore {
 public:
   virtual ~SaveStore() = default;
 
-  virtual StoreRead Read(std::string_view userId) = 0;
+  StoreRead Read(std::string_view userId) { return ReadVersion(userId, false); }
   // The user's first record, owned by the secret whose hash is given.
   virtual StoreWrite Create(std::string_view userId, std::string_view secretHash,
                             std::string_view gameEntity) = 0;
@@ -44,7 +44,11 @@ public:
                              std::string_view gameEntity) = 0;
   // The version before the current one (for support, after a bad upload); Missing when the
   // record was never replaced.
-  virtual StoreRead ReadPrevious(std::string_view userId) = 0;
+  StoreRead ReadPrevious(std::string_view userId) { return ReadVersion(userId, true); }
+
+protected:
+  // The current record, or with `previous` the one it replaced.
+  virtual StoreRead ReadVersion(std::string_view userId, bool previous) = 0;
 };
 
 } // namespace SaveHost

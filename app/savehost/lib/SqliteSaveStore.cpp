@@ -207,7 +207,7 @@ void SqliteSaveStore::GiveBack(std::unique_ptr<Connection> connection) {
   }
 }
 
-StoreRead SqliteSaveStore::ReadColumns(std::string_view userId, bool previous) {
+StoreRead SqliteSaveStore::ReadVersion(std::string_view userId, bool previous) {
   StoreRead result;
   Borrowed connection(*this, result.error);
   if (!connection) {
@@ -231,14 +231,6 @@ StoreRead SqliteSaveStore::ReadColumns(std::string_view userId, bool previous) {
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   return result;
-}
-
-StoreRead SqliteSaveStore::Read(std::string_view userId) {
-  return ReadColumns(userId, false);
-}
-
-StoreRead SqliteSaveStore::ReadPrevious(std::string_view userId) {
-  return ReadColumns(userId, true);
 }
 
 StoreWrite SqliteSaveStore::Create(std::string_view userId, std::string_view secretHash,

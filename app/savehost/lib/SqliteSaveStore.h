@@ -30,12 +30,13 @@ public:
                                                bool flushEachCommit = false);
   ~SqliteSaveStore() override;
 
-  StoreRead Read(std::string_view userId) override;
   StoreWrite Create(std::string_view userId, std::string_view secretHash,
                     std::string_view gameEntity) override;
   StoreWrite Replace(std::string_view userId, std::string_view secretHash,
                      std::string_view gameEntity) override;
-  StoreRead ReadPrevious(std::string_view userId) override;
+
+protected:
+  StoreRead ReadVersion(std::string_view userId, bool previous) override;
 
 private:
   class Connection;
@@ -45,7 +46,6 @@ private:
   std::unique_ptr<Connection> OpenConnection(std::string& error) const;
   std::unique_ptr<Connection> Borrow(std::string& error);
   void GiveBack(std::unique_ptr<Connection> connection);
-  StoreRead ReadColumns(std::string_view userId, bool previous);
   void CheckpointLoop();
 
   std::filesystem::path mFile;

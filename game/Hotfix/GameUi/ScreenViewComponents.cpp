@@ -31,9 +31,6 @@ namespace {
 
 using Engine::PrefabContext;
 using nlohmann::json;
-using WidgetFields::BindComponent;
-using WidgetFields::BindComponents;
-using WidgetFields::BindObject;
 
 template <class T> void RegisterScreenView(const char* name, void (*read)(T&, const json&, PrefabContext&)) {
   Engine::PrefabRegistry::RegisterType<T>(name, [read](T& view, const json& fields, PrefabContext& context) {
@@ -43,111 +40,70 @@ template <class T> void RegisterScreenView(const char* name, void (*read)(T&, co
 }
 
 void ReadSkillView(SkillView& view, const json& fields, PrefabContext& context) {
-  BindComponent(view.loopListView, fields, "loopListView", context);
+  WIDGET_FIELDS_BIND(view, fields, context, loopListView, magicCostText, contentText, costItemViewArray,
+                     useToggle, upgradeButton, closeButton);
   view.itemPrefabName = Engine::PrefabFields::Text(fields, "itemPrefabName", view.itemPrefabName);
-  BindComponent(view.magicCostText, fields, "magicCostText", context);
-  BindComponent(view.contentText, fields, "contentText", context);
-  BindComponents(view.costItemViewArray, fields, "costItemViewArray", context);
-  BindComponent(view.useToggle, fields, "useToggle", context);
-  BindComponent(view.upgradeButton, fields, "upgradeButton", context);
-  BindComponent(view.closeButton, fields, "closeButton", context);
 }
 
 void ReadSkillItemView(SkillItemView& view, const json& fields, PrefabContext& context) {
-  BindComponent(view.iconRawImage, fields, "iconRawImage", context);
-  BindComponent(view.nameText, fields, "nameText", context);
-  BindComponent(view.levelText, fields, "levelText", context);
-  BindComponent(view.openLevelText, fields, "openLevelText", context);
-  BindObject(view.selectedObject, fields, "selectedObject", context);
-  BindComponent(view.redPointView, fields, "redPointView", context);
+  WIDGET_FIELDS_BIND(view, fields, context, iconRawImage, nameText, levelText, openLevelText, selectedObject,
+                     redPointView);
 }
 
 void ReadMissionView(MissionView& view, const json& fields, PrefabContext& context) {
-  BindComponent(view.contentText, fields, "contentText", context);
-  BindComponent(view.stageText, fields, "stageText", context);
-  BindObject(view.awardContainer, fields, "awardContainer", context);
-  BindComponent(view.takeButton, fields, "takeButton", context);
-  BindComponent(view.takeButtonText, fields, "takeButtonText", context);
-  BindComponent(view.closeButton, fields, "closeButton", context);
+  WIDGET_FIELDS_BIND(view, fields, context, contentText, stageText, awardContainer, takeButton,
+                     takeButtonText, closeButton);
 }
 
 void ReadAwardView(AwardView& view, const json& fields, PrefabContext& context) {
-  BindObject(view.layoutContainer, fields, "layoutContainer", context);
-  BindComponent(view.closeButton, fields, "closeButton", context);
+  WIDGET_FIELDS_BIND(view, fields, context, layoutContainer, closeButton);
   view.showInterval = Engine::PrefabFields::Float(fields, "showInterval", view.showInterval);
 }
 
 void ReadUpgradeView(UpgradeView& view, const json& fields, PrefabContext& context) {
-  BindComponents(view.upgradeValueItemViewArray, fields, "upgradeValueItemViewArray", context);
-  BindComponents(view.costItemViewArray, fields, "costItemViewArray", context);
-  BindComponent(view.upgradeButtonView, fields, "upgradeButtonView", context);
-  BindComponent(view.upgradeButton, fields, "upgradeButton", context);
-  BindComponent(view.closeButton, fields, "closeButton", context);
+  WIDGET_FIELDS_BIND(view, fields, context, upgradeValueItemViewArray, costItemViewArray, upgradeButtonView,
+                     upgradeButton, closeButton);
 }
 
 void ReadUpgradeValueItemView(UpgradeValueItemView& view, const json& fields, PrefabContext& context) {
-  BindObject(view.normalState, fields, "normalState", context);
-  BindObject(view.maxState, fields, "maxState", context);
-  BindComponent(view.oldValueText, fields, "oldValueText", context);
-  BindComponent(view.newValueText, fields, "newValueText", context);
-  BindComponent(view.maxValueText, fields, "maxValueText", context);
+  WIDGET_FIELDS_BIND(view, fields, context, normalState, maxState, oldValueText, newValueText, maxValueText);
 }
 
 void ReadStoreView(StoreView& view, const json& fields, PrefabContext& context) {
-  BindComponent(view.pageButtonGroup, fields, "pageButtonGroup", context);
-  BindComponents(view.pageButtonArray, fields, "pageButtonArray", context);
-  BindComponent(view.loopGridView, fields, "loopGridView", context);
+  WIDGET_FIELDS_BIND(view, fields, context, pageButtonGroup, pageButtonArray, loopGridView, commonItemView,
+                     nameText, buyCountInput, minusButton, plusButton, singleCostView, totalCostView,
+                     buyButton, closeButton);
   view.itemPrefabName = Engine::PrefabFields::Text(fields, "itemPrefabName", view.itemPrefabName);
-  BindComponent(view.commonItemView, fields, "commonItemView", context);
-  BindComponent(view.nameText, fields, "nameText", context);
-  BindComponent(view.buyCountInput, fields, "buyCountInput", context);
-  BindComponent(view.minusButton, fields, "minusButton", context);
-  BindComponent(view.plusButton, fields, "plusButton", context);
-  BindComponent(view.singleCostView, fields, "singleCostView", context);
-  BindComponent(view.totalCostView, fields, "totalCostView", context);
-  BindComponent(view.buyButton, fields, "buyButton", context);
-  BindComponent(view.closeButton, fields, "closeButton", context);
 }
 
 void ReadStoreItemView0(StoreItemView0& view, const json& fields, PrefabContext& context) {
-  BindComponent(view.commonItemView, fields, "commonItemView", context);
-  BindComponent(view.nameText, fields, "nameText", context);
-  BindComponent(view.costItemView, fields, "costItemView", context);
-  BindObject(view.selectedObject, fields, "selectedObject", context);
-  BindComponent(view.limitText, fields, "limitText", context);
+  WIDGET_FIELDS_BIND(view, fields, context, commonItemView, nameText, costItemView, selectedObject,
+                     limitText);
 }
 
 void ReadBagView(BagView& view, const json& fields, PrefabContext& context) {
-  BindComponent(view.pageButtonGroup, fields, "pageButtonGroup", context);
-  BindComponents(view.pageButtonArray, fields, "pageButtonArray", context);
-  BindComponent(view.loopGridView, fields, "loopGridView", context);
+  WIDGET_FIELDS_BIND(view, fields, context, pageButtonGroup, pageButtonArray, loopGridView, closeButton);
   view.itemPrefabName = Engine::PrefabFields::Text(fields, "itemPrefabName", view.itemPrefabName);
-  BindComponent(view.closeButton, fields, "closeButton", context);
 }
 
 void ReadItemTipView0(ItemTipView0& view, const json& fields, PrefabContext& context) {
-  BindComponent(view.commonItemView, fields, "commonItemView", context);
-  BindComponent(view.nameText, fields, "nameText", context);
-  BindComponent(view.descriptionText, fields, "descriptionText", context);
-  BindComponent(view.useButton, fields, "useButton", context);
-  BindComponent(view.closeButton, fields, "closeButton", context);
+  WIDGET_FIELDS_BIND(view, fields, context, commonItemView, nameText, descriptionText, useButton,
+                     closeButton);
 }
 
 void ReadPlayerView(PlayerView& view, const json& fields, PrefabContext& context) {
-  BindComponents(view.propertyPairViewArray, fields, "propertyPairViewArray", context);
-  BindComponent(view.experiencePairView, fields, "experiencePairView", context);
-  BindComponent(view.closeButton, fields, "closeButton", context);
+  WIDGET_FIELDS_BIND(view, fields, context, propertyPairViewArray, experiencePairView, closeButton);
 }
 
 void ReadEquipmentDetailView0(EquipmentDetailView0& /*view*/, const json& /*fields*/,
                               PrefabContext& /*context*/) {}
 
 template <class T> void ReadRedPointView(T& view, const json& fields, PrefabContext& context) {
-  BindObject(view.content, fields, "content", context);
+  WIDGET_FIELDS_BIND(view, fields, context, content);
   view.idArray = Engine::PrefabFields::Texts(fields, "idArray");
   view.parameter = Engine::PrefabFields::Text(fields, "parameter");
   if constexpr (std::is_same_v<T, NumberRedPointView>) {
-    BindComponent(view.countText, fields, "countText", context);
+    WIDGET_FIELDS_BIND(view, fields, context, countText);
   }
 }
 

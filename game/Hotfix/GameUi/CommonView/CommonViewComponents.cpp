@@ -16,11 +16,8 @@ using Engine::PrefabFields::Int;
 using nlohmann::json;
 
 void ReadBagItemView0(BagItemView0& view, const json& fields, PrefabContext& context) {
-  WidgetFields::BindComponent(view.iconRawImage, fields, "iconRawImage", context);
-  WidgetFields::BindObject(view.countObject, fields, "countObject", context);
-  WidgetFields::BindComponent(view.countText, fields, "countText", context);
-  WidgetFields::BindObject(view.selectedObject, fields, "selectedObject", context);
-  WidgetFields::BindObjects(view.qualityArray, fields, "qualityArray", context);
+  WIDGET_FIELDS_BIND(view, fields, context, iconRawImage, countObject, countText, selectedObject,
+                     qualityArray);
   view.showCount = Bool(fields, "showCount", view.showCount);
   view.triggerType =
       static_cast<BagItemView0::TriggerType>(Int(fields, "triggerType", static_cast<int>(view.triggerType)));
@@ -28,7 +25,7 @@ void ReadBagItemView0(BagItemView0& view, const json& fields, PrefabContext& con
 }
 
 template <class T> void ReadCommonItemView0(T& view, const json& fields, PrefabContext& context) {
-  WidgetFields::BindComponent(view.bagItemView0, fields, "bagItemView0", context);
+  WIDGET_FIELDS_BIND(view, fields, context, bagItemView0);
 }
 
 } // namespace
@@ -43,19 +40,17 @@ void RegisterCommonViewComponents() {
                                                         ReadCommonItemView0<LoopListCommonItemView0>);
   PrefabRegistry::RegisterType<CostItemView0>(
       "CostItemView0", [](CostItemView0& view, const json& fields, PrefabContext& context) {
-        WidgetFields::BindComponent(view.iconRawImage, fields, "iconRawImage", context);
-        WidgetFields::BindComponent(view.countText, fields, "countText", context);
+        WIDGET_FIELDS_BIND(view, fields, context, iconRawImage, countText);
       });
   PrefabRegistry::RegisterType<ItemBarView0>(
       "ItemBarView0", [](ItemBarView0& view, const json& fields, PrefabContext& context) {
         view.itemId = Int(fields, "itemId", view.itemId);
         view.maxCount = Int(fields, "maxCount", static_cast<int>(view.maxCount));
-        WidgetFields::BindComponent(view.iconRawImage, fields, "iconRawImage", context);
-        WidgetFields::BindComponent(view.countText, fields, "countText", context);
+        WIDGET_FIELDS_BIND(view, fields, context, iconRawImage, countText);
       });
   PrefabRegistry::RegisterType<ItemBarGroupView0>(
       "ItemBarGroupView0", [](ItemBarGroupView0& view, const json& fields, PrefabContext& context) {
-        WidgetFields::BindComponents(view.itemBarViewArray, fields, "itemBarViewArray", context);
+        WIDGET_FIELDS_BIND(view, fields, context, itemBarViewArray);
       });
   PrefabRegistry::RegisterType<ItemRowLayout>(
       "ItemRowLayout", [](ItemRowLayout& layout, const json& fields, PrefabContext&) {

@@ -8,8 +8,6 @@ void RegisterGameInfoUiComponents() {
   Engine::PrefabRegistry::RegisterType<GameInfoView>(
       "GameInfoView", [](GameInfoView& view, const nlohmann::json& fields, Engine::PrefabContext& context) {
         ReadUiViewFields(view, fields, context);
-        WidgetFields::BindComponent(view.fpsText, fields, "fpsText", context);
-        WidgetFields::BindComponent(view.lagText, fields, "lagText", context);
-        WidgetFields::BindComponent(view.pingText, fields, "pingText", context);
+        WIDGET_FIELDS_BIND(view, fields, context, fpsText, lagText, pingText);
       });
 }

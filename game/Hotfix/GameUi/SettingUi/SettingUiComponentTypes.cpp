@@ -37,33 +37,17 @@ void RegisterSettingUiComponents() {
   Engine::PrefabRegistry::RegisterType<SettingView>(
       "SettingView", [](SettingView& view, const nlohmann::json& fields, Engine::PrefabContext& context) {
         ReadUiViewFields(view, fields, context);
-        WidgetFields::BindComponent(view.userIdText, fields, "userIdText", context);
-        WidgetFields::BindComponent(view.musicSlider, fields, "musicSlider", context);
-        WidgetFields::BindComponent(view.soundSlider, fields, "soundSlider", context);
-        WidgetFields::BindComponent(view.copyUserIdButton, fields, "copyUserIdButton", context);
-        WidgetFields::BindComponent(view.copyContactButton, fields, "copyContactButton", context);
-        WidgetFields::BindComponent(view.copyPackageUrlButton, fields, "copyPackageUrlButton", context);
-        WidgetFields::BindComponent(view.shareButton, fields, "shareButton", context);
-        WidgetFields::BindComponent(view.noticeButton, fields, "noticeButton", context);
-        WidgetFields::BindComponent(view.agreementButton, fields, "agreementButton", context);
-        WidgetFields::BindComponent(view.privacyButton, fields, "privacyButton", context);
-        WidgetFields::BindComponent(view.thirdListButton, fields, "thirdListButton", context);
-        WidgetFields::BindComponent(view.childrenProtectButton, fields, "childrenProtectButton", context);
-        WidgetFields::BindComponent(view.uploadButton, fields, "uploadButton", context);
-        WidgetFields::BindComponent(view.downloadButton, fields, "downloadButton", context);
-        WidgetFields::BindComponent(view.returnButton, fields, "returnButton", context);
-        WidgetFields::BindComponent(view.closeButton, fields, "closeButton", context);
+        WIDGET_FIELDS_BIND(view, fields, context, userIdText, musicSlider, soundSlider, copyUserIdButton,
+                           copyContactButton, copyPackageUrlButton, shareButton, noticeButton,
+                           agreementButton, privacyButton, thirdListButton, childrenProtectButton,
+                           uploadButton, downloadButton, returnButton, closeButton);
         BindSettingCaptions(view.captions, fields, context);
       });
   Engine::PrefabRegistry::RegisterType<QRCodeView>(
       "QRCodeView", [](QRCodeView& view, const nlohmann::json& fields, Engine::PrefabContext& context) {
         ReadUiViewFields(view, fields, context);
-        WidgetFields::BindObject(view.downloadingObject, fields, "downloadingObject", context);
-        WidgetFields::BindObject(view.readyObject, fields, "readyObject", context);
-        WidgetFields::BindComponent(view.stateText, fields, "stateText", context);
-        WidgetFields::BindComponent(view.picture, fields, "picture", context);
-        WidgetFields::BindComponent(view.retryButton, fields, "retryButton", context);
-        WidgetFields::BindComponent(view.closeButton, fields, "closeButton", context);
+        WIDGET_FIELDS_BIND(view, fields, context, downloadingObject, readyObject, stateText, picture,
+                           retryButton, closeButton);
         BindSettingCaptions(view.captions, fields, context);
       });
 }
