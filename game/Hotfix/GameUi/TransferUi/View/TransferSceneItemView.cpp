@@ -2,13 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefab/PrefabRegistry.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/Hotfix/Core/GameModuleManager.h"
-#include "game/Hotfix/GameDocument/Table/ItemTable.h"
 #include "game/Hotfix/GameDocument/Table/SceneTable.h"
 #include "game/Hotfix/GamePlay/Scene/GameMode.h"
 #include "game/Hotfix/GamePlay/Scene/GameScene.h"
+#include "game/Hotfix/GameUi/CommonView/CostItemView0.h"
 #include "game/Hotfix/GameUi/GameUiRoot/ViewShowcase.h"
 #include "game/Hotfix/GameUi/TransferUi/Module/TransferModule.h"
 #include "game/Hotfix/GameUi/TransferUi/View/TransferView.h"
@@ -16,31 +15,22 @@
 #include "game/Hotfix/Miscellaneous/Game.h"
 #include "game/Hotfix/Miscellaneous/GameDefine.h"
 #include "game/Hotfix/Miscellaneous/Localization/Localization.h"
+#include "game/Hotfix/Miscellaneous/Ui/WidgetFields.h"
 
 namespace {
-
-template <class T>
-void BindTransferField(Engine::Handle<T>& handle, const nlohmann::json& fields, const char* key,
-                       Engine::PrefabContext& context) {
-  const std::string path = fields.value(key, std::string());
-  context.Defer([&handle, &context, path] { handle = context.FindComponent<T>(path); });
-}
 
 void ReadTransferViewFields(TransferView& view, const nlohmann::json& fields,
                             Engine::PrefabContext& context) {
   ReadUiViewFields(view, fields, context);
   // Template fields: "loopGridView" and "closeButton" (object paths).
-  BindTransferField(view.loopGridView, fields, "loopGridView", context);
-  BindTransferField(view.closeButton, fields, "closeButton", context);
+  WIDGET_FIELDS_BIND(view, fields, context, loopGridView, closeButton);
 }
 
 void ReadTransferSceneItemFields(TransferSceneItemView& item, const nlohmann::json& fields,
                                  Engine::PrefabContext& context) {
-  // Template fields: "nameText", "costIcon", "costCountText", "openLevelText" (object paths).
-  BindTransferField(item.nameText, fields, "nameText", context);
-  BindTransferField(item.costIcon, fields, "costIcon", context);
-  BindTransferField(item.costCountText, fields, "costCountText", context);
-  BindTransferField(item.openLevelText, fields, "openLevelText", context);
+  // Template fields: "nameText", "costItemView0" (the price's cost widget) and "openLevelText"
+  // (object paths).
+  WIDGET_FIELDS_BIND(item, fields, context, nameText, costItemView0, openLevelText);
 }
 
 } // namespace
@@ -75,18 +65,9 @@ void TransferSceneItemView::Initialize() {
   const TypeItemData price = mTransferSceneItemData->transferTableEntry != nullptr
                                  ? mTransferSceneItemData->transferTableEntry->price.value_or(TypeItemData{})
                                  : TypeItemData{};
-  if (Engine::RawImage* icon = costIcon.Get()) {
-    const auto item = ItemTable::instance().GetEntry(price.id);
-    // Item row: IconPathFileName, the price item's icon.
-    if (item == nullptr || !icon->SetTexture(item->iconPathFileName)) {
-      icon->SetTexture(std::shared_ptr<Engine::Texture>());
-    }
-  }
-  if (Engine::Text* count = costCountText.Get()) {
-    const int64_t held = DataMediator::GetNormalItemCount(price.id);
-    count->SetText(Game::GetScaledCountString(held) + "/" + Game::GetScaledCountString(price.count));
-    const GameDefine::Color& color = held < price.count ? GameDefine::disabledColor : GameDefine::normalColor;
-    count->color = Engine::Color{color.r, color.g, color.b, color.a};
+  if (CostItemView0* cost = costItemView0.Get()) {
+    cost->SetIcon(price.id);
+    cost->SetCount1(DataMediator::GetNormalItemCount(price.id), price.count);
   }
   if (Engine::Text* openLevel = openLevelText.Get()) {
     const bool locked = DataMediator::GetPlayerLevel() < scene->openLevel;

@@ -5,9 +5,9 @@
 #include "engine/ui/UiEvents.h"
 
 namespace Engine {
-class RawImage;
 class Text;
 } // namespace Engine
+class CostItemView0;
 class TransferModule;
 class TransferModuleData;
 struct TransferSceneItemData;
@@ -18,8 +18,7 @@ struct TransferSceneItemData;
 class TransferSceneItemView : public Engine::Component, public Engine::IPointerClickHandler {
 public:
   Engine::Handle<Engine::Text> nameText;
-  Engine::Handle<Engine::RawImage> costIcon;  // the price item's icon
-  Engine::Handle<Engine::Text> costCountText; // "held/price"
+  Engine::Handle<CostItemView0> costItemView0; // the price: its item's icon and "held/price"
   Engine::Handle<Engine::Text> openLevelText;
 
   TransferModule* mTransferModule = nullptr;

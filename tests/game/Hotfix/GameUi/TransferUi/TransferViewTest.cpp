@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/LoopListViewItem.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/Hotfix/GameDocument/Table/SceneTable.h"
 #include "game/Hotfix/GameDocument/Table/TransferTable.h"
@@ -130,6 +131,45 @@ TEST_F(TransferViewTest, AChoiceWithTooLittleOfThePriceItemShowsTheShortageAndSt
   ASSERT_EQ(tips.size(), 1U);
   EXPECT_EQ(tips[0], Game::GetErrorCodeMessage(Game::GetItemErrorCodeId(GameDefine::goldCoinId)));
   EXPECT_EQ(Count(GameDefine::goldCoinId), PriceOf(4) - 1);
+}
+
+TEST_F(TransferViewTest, EachCellShowsItsPriceWithTheBagsCountRedWhileShort) {
+  TransferView* view = OpenByTappingTheCharacter();
+  ASSERT_NE(view, nullptr);
+  const int64_t price = PriceOf(2);
+  const Engine::Color white{1.0F, 1.0F, 1.0F, 1.0F};
+  const Engine::Color red{GameDefine::disabledColor.r, GameDefine::disabledColor.g,
+                          GameDefine::disabledColor.b, GameDefine::disabledColor.a};
+  struct Case {
+    int64_t held;
+    std::string heldText; // the compact count the cell writes before the price
+    Engine::Color color;
+  };
+  const std::vector<Case> cases = {
+      {price, std::to_string(price), white},
+      {price - 1, std::to_string(price - 1), red},
+      {0, "0", red},
+      {2500000, Game::Format(Localization::GetText("Wan"), 250), white},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    SetCount(GameDefine::goldCoinId, c.held);
+    view->UpdateView();
+    Frames(2);
+    Engine::GameObject* forest = CellOf(view, 2);
+    ASSERT_NE(forest, nullptr);
+    Engine::GameObject* cost = forest->FindChild("Cost");
+    ASSERT_NE(cost, nullptr);
+    EXPECT_TRUE(cost->ActiveInHierarchy());
+    auto* count = cost->FindChild("Count")->GetComponent<Engine::Text>();
+    EXPECT_EQ(count->text(), c.heldText + "/" + std::to_string(price));
+    EXPECT_EQ(count->color.r, c.color.r);
+    EXPECT_EQ(count->color.g, c.color.g);
+    EXPECT_EQ(count->color.b, c.color.b);
+    auto* icon = cost->FindChild("Icon")->GetComponent<Engine::RawImage>();
+    ASSERT_NE(icon->GetTexture(), nullptr) << "the price shows the gold coin's icon";
+    EXPECT_EQ(icon->GetTexture(), Game::GetItemTextureDirectly(GameDefine::goldCoinId));
+  }
 }
 
 TEST_F(TransferViewTest, TheCloseButtonClosesTheScreen) {
