@@ -11,6 +11,8 @@
 #include "game/Hotfix/GameUi/GameUiRoot/ViewShowcase.h"
 #include "game/Hotfix/GameUi/LoadingUi/LoadingUiComponentTypes.h"
 #include "game/Hotfix/GameUi/LoadingUi/Module/LoadingModule.h"
+#include "game/Hotfix/GameUi/LoginUi/Module/AgeNoticeModule.h"
+#include "game/Hotfix/GameUi/LoginUi/Module/NoticeModule.h"
 #include "game/Hotfix/GameUi/LoginUi/StartupFlow.h"
 #include "game/Hotfix/GameUi/MessageBoxUi/Module/MessageBoxModule.h"
 #include "game/Hotfix/GameUi/MessageBoxUi/View/MessageBoxView.h"
@@ -66,6 +68,14 @@ UiView* ShowcaseColorLoading() {
 UiView* ShowcaseGameInfo() {
   return GameModuleManager::Instance().GetOpenModule<GameInfoModule>()->ShowGameInfoView();
 }
+// The two notices as the login screen's buttons open them: the downloaded text, or offline what
+// the package says.
+UiView* ShowcaseNotice() {
+  return GameModuleManager::Instance().GetOpenModule<NoticeModule>()->ShowNoticeView();
+}
+UiView* ShowcaseAgeNotice() {
+  return GameModuleManager::Instance().GetOpenModule<AgeNoticeModule>()->ShowNoticeView();
+}
 UiView* ShowcaseDebug() {
   return GameModuleManager::Instance().GetOpenModule<DebugModule>()->ShowDebugView();
 }
@@ -90,6 +100,8 @@ void RegisterAllViewComponents() {
   RegisterViewShowcase(ViewId::BattleUi, ShowcaseBattleView);
   RegisterViewShowcase(ViewId::ReviveUi, ShowcaseReviveView);
   RegisterLoginUiComponents();
+  RegisterViewShowcase(ViewId::NoticeUi, ShowcaseNotice);
+  RegisterViewShowcase(ViewId::AgeNoticeUi, ShowcaseAgeNotice);
   RegisterViewShowcase(ViewId::LoadingUi, ShowcaseLoading);
   RegisterViewShowcase(ViewId::ColorLoadingUi, ShowcaseColorLoading);
   RegisterViewShowcase(ViewId::GameInfoUi, ShowcaseGameInfo);

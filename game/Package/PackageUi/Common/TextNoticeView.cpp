@@ -5,6 +5,7 @@
 #include "engine/prefab/PrefabRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/Package/PackageUi/Common/PackageText.h"
 
 void TextNoticeView::OnLoad() {
   UiView::OnLoad();
@@ -13,11 +14,12 @@ void TextNoticeView::OnLoad() {
   } else {
     Engine::Log::ErrorF("{}: the template has no closeButton", TypeName());
   }
+  SetContent(Content()); // until its module hands it a text
 }
 
 void TextNoticeView::SetContent(const std::string& text) {
   if (Engine::Text* control = contentText.Get()) {
-    control->SetText(text);
+    control->SetText(text.empty() ? PackageText::Lookup(emptyTextId) : text);
   }
 }
 
@@ -35,6 +37,7 @@ void TextNoticeView::OnClickCloseButton() {
 void ReadTextNoticeViewFields(TextNoticeView& view, const nlohmann::json& fields,
                               Engine::PrefabContext& context) {
   ReadUiViewFields(view, fields, context);
+  view.emptyTextId = Engine::PrefabFields::Text(fields, "emptyTextId");
   const std::string textPath = Engine::PrefabFields::Text(fields, "contentText");
   const std::string buttonPath = Engine::PrefabFields::Text(fields, "closeButton");
   context.Defer([&view, &context, textPath, buttonPath] {

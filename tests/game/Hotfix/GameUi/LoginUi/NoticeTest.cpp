@@ -4,6 +4,7 @@
 #include "game/Hotfix/GameUi/LoginUi/Module/AgeNoticeModule.h"
 #include "game/Hotfix/GameUi/LoginUi/Module/NoticeDownload.h"
 #include "game/Hotfix/GameUi/LoginUi/Module/NoticeModule.h"
+#include "game/Hotfix/Miscellaneous/Localization/Localization.h"
 #include "tests/game/Hotfix/GameUi/LoginUi/StartupFixture.h"
 
 namespace {
@@ -122,6 +123,32 @@ TEST_F(NoticeTest, NoNoticeMeansNothingShownAndStartUpGoesOn) {
     } else {
       EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "获取公告失败")) << c.name;
     }
+    // Asked for, the board says there is no notice rather than standing empty.
+    ASSERT_TRUE(Tap(ObjectOf(Login()->noticeButton))) << c.name;
+    Run(0.5);
+    ASSERT_NE(Notice(), nullptr) << c.name;
+    EXPECT_FALSE(Localization::GetPackageText("Notice_Empty").empty());
+    EXPECT_EQ(Notice()->Content(), Localization::GetPackageText("Notice_Empty")) << c.name;
+  }
+}
+
+TEST_F(NoticeTest, OfflineTheAgeNoticeShowsThePackagesText) {
+  for (const bool hasAddress : {false, true}) {
+    TearDown();
+    SetUp();
+    if (hasAddress) {
+      Web(); // an address whose page is missing
+    }
+    Launch();
+    ASSERT_TRUE(LoginReady());
+    ASSERT_TRUE(Tap(ObjectOf(Login()->ageNoticeButton)));
+    Run(0.5);
+    AgeNoticeView* view = Module<AgeNoticeModule>()->GetNoticeView();
+    ASSERT_NE(view, nullptr);
+    const std::string packaged = Localization::GetPackageText("AgeNotice_Content");
+    EXPECT_NE(packaged.find("12"), std::string::npos) << "the age the game is rated for";
+    EXPECT_EQ(view->Content(), packaged) << "with an address: " << hasAddress;
+    EXPECT_TRUE(IsDrawn(&view->contentText.Get()->gameObject()));
   }
 }
 
