@@ -117,6 +117,10 @@ void AutoPlayer::Step() {
     mNextDecision = now + DecisionPeriod;
     Decide();
   }
+  // Skills are pressed the moment they fit, between the slower decisions.
+  if (mFighting && !mShopper.IsBusy()) {
+    mCaster.Step(mHand);
+  }
   while (now >= mNextMinute * 60.0) {
     mMinuteRows.push_back(MakeRow(mNextMinute));
     ++mNextMinute;
@@ -145,6 +149,7 @@ void AutoPlayer::Decide() {
   if (mode == nullptr) {
     return;
   }
+  mFighting = false;
   if (!mode->hero->IsAlive()) {
     Revive(*mode);
     return;
@@ -159,6 +164,7 @@ void AutoPlayer::Decide() {
     mHand.Tap(ViewId::BattleUi, "Content/AutoFight"); // the battle screen's switch, by hand
   }
   mShopper.Decide(mHand);
+  mFighting = battle.autoFight;
 }
 
 void AutoPlayer::Revive(GameMode& mode) {
@@ -259,6 +265,7 @@ std::string AutoPlayer::SummaryJson() const {
   summary["skillsCast"] = ByIdObject(mSkillsCast);
   summary["viewsOpened"] = mViewsOpened;
   mShopper.AddToSummary(summary);
+  mCaster.AddToSummary(summary);
   summary["frames"] = Engine::Time::FrameCount();
   summary["gameSeconds"] = Engine::Time::GameTime();
   summary["wallSeconds"] =

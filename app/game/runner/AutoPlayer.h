@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/game/runner/AutoplayCaster.h"
 #include "app/game/runner/AutoplayHand.h"
 #include "app/game/runner/AutoplayShopper.h"
 #include "app/game/runner/TalkRoutine.h"
@@ -19,12 +20,14 @@
 
 class GameMode;
 
-// Plays the game as a sensible player would once it has been entered: automatic fight on, skill
-// levels, attribute upgrades, potions and main-task awards taken on their screens (AutoplayShopper), a revive
-// at home after each death, a journey on through the transfer whenever the player's level opens a hunting
-// scene beyond the current one. It keeps the numbers of the run for its summary and the per-minute economy
-// table. A rewarded video cannot be watched without a screen: when stamina runs out the run notes it and, as
-// the game switches the automatic fight off, fights no more.
+// Plays the game as a sensible player would once it has been entered: automatic fight on, its
+// learned skills pressed on the battle screen when they fit (AutoplayCaster), skill levels,
+// attribute upgrades, potions and main-task awards taken on their screens (AutoplayShopper), a
+// revive at home after each death, a journey on through the transfer whenever the player's level
+// opens a hunting scene beyond the current one. It keeps the numbers of the run for its summary
+// and the per-minute economy table. A rewarded video cannot be watched without a screen: when
+// stamina runs out the run notes it and, as the game switches the automatic fight off, fights no
+// more.
 class AutoPlayer {
 public:
   struct Options {
@@ -99,6 +102,8 @@ private:
   TalkRoutine mTalk;               // each character's conversation, once
   TravelRoutine mTravel;           // journeys through the transfer screen
   AutoplayShopper mShopper;        // spends through the screens
+  AutoplayCaster mCaster;          // presses the skill buttons
+  bool mFighting = false;          // the last decision left the hero to the automatic fight
   // The interface's No/Yes box, put back when this player goes.
   std::function<void(const std::string&, std::function<void()>)> mInterfaceYesNoBox;
 };

@@ -1,5 +1,6 @@
 #include "app/game/runner/AutoplayShopper.h"
 
+#include "app/game/runner/AutoplayCaster.h"
 #include "app/game/runner/AutoplayHand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -137,7 +138,17 @@ bool AutoplayShopper::StartErrand(AutoplayHand& hand) {
     CloseMenu(hand);
     return true;
   }
+  // The battle screen's skill buttons as the player wants them, before more levels are bought.
+  if (const std::optional<AutoplayCaster::Switch> change = AutoplayCaster::NextSwitch()) {
+    mSkillId = change->skillId;
+    mSwitching = true;
+    OpenFromMenu(hand, "Skill");
+    mErrand = Errand::Skill;
+    mErrandStep = 0;
+    return true;
+  }
   if ((mSkillId = NextSkillToRaise()) != 0) {
+    mSwitching = false;
     OpenFromMenu(hand, "Skill");
     mErrand = Errand::Skill;
     mErrandStep = 0;
@@ -184,7 +195,12 @@ void AutoplayShopper::ContinueSkill(AutoplayHand& hand) {
     return;
   }
   hand.Tap(Engine::Handle<Engine::GameObject>(row));
-  hand.Tap(ViewId::SkillUi, "Content/Panel/UpgradeButton");
+  if (mSwitching) {
+    hand.Tap(ViewId::SkillUi, "Content/Panel/UseToggle"); // the row's tap selected it
+    ++mSwitches;
+  } else {
+    hand.Tap(ViewId::SkillUi, "Content/Panel/UpgradeButton");
+  }
   hand.Tap(ViewId::SkillUi, "Content/Panel/CloseButton");
   CloseMenu(hand);
   mErrand = Errand::None;
@@ -231,4 +247,5 @@ void AutoplayShopper::AddToSummary(nlohmann::json& summary) const {
   summary["upgrades"] = UpgradeLevel() - mStartUpgradeLevel;
   summary["skillsLearned"] = SkillLevelSum() - mStartSkillLevels;
   summary["missionsCompleted"] = TaskAwardLevel() - mStartTaskAwardLevel;
+  summary["skillSwitches"] = mSwitches;
 }

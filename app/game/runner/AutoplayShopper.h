@@ -14,17 +14,20 @@ class GameObject;
 
 // How the autoplayer spends, as a player does with a finger: it opens the player and bag screens
 // once to look, then, one errand at a time, takes waiting main-task awards in the mission window,
-// buys attribute upgrades and skill levels on their screens and potions in the store when few are
-// left, each through the battle screen's home menu, pressing the buttons where they are drawn and
-// closing the screens again. The numbers of what it got go into the run's summary.
+// buys attribute upgrades, turns the skill screen's in-use switches to AutoplayCaster's plan of
+// the battle screen's buttons, buys skill levels, and potions in the store when few are left, each
+// through the battle screen's home menu, pressing the buttons where they are drawn and closing the
+// screens again. The numbers of what it got go into the run's summary.
 class AutoplayShopper {
 public:
   // The game has been entered: the starting point of the counts.
   void Begin();
   // One decision, while the hand has nothing left to press.
   void Decide(AutoplayHand& hand);
-  // "purchases", "upgrades", "skillsLearned", "missionsCompleted".
+  // "purchases", "upgrades", "skillsLearned", "missionsCompleted", "skillSwitches".
   void AddToSummary(nlohmann::json& summary) const;
+  // An errand is under way: a screen of its own may be open.
+  bool IsBusy() const { return mErrand != Errand::None; }
 
 private:
   enum class Errand { None, Skill, Store };
@@ -43,7 +46,9 @@ private:
   bool mLooked = false; // the player and bag screens have been looked at
   Errand mErrand = Errand::None;
   int mErrandStep = 0;
-  int32_t mSkillId = 0;       // the skill the running errand raises
+  int32_t mSkillId = 0;       // the skill the running errand raises or switches
+  bool mSwitching = false;    // the skill errand turns the skill's in-use switch instead
+  int32_t mSwitches = 0;      // in-use switches turned
   int32_t mPotionGood = 0;    // the good the store errand buys
   int32_t mPotionItem = 0;    // the potion it is
   int64_t mPotionsBefore = 0; // of that potion, held when the store errand began

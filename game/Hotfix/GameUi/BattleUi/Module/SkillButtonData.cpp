@@ -1,6 +1,8 @@
 #include "game/Hotfix/GameUi/BattleUi/Module/SkillButtonData.h"
 
 #include "game/Hotfix/Core/GameModuleManager.h"
+#include "game/Hotfix/GameDocument/Table/SkillTableEntry.h"
+#include "game/Hotfix/GamePlay/BattleMessage/SkillType.h"
 #include "game/Hotfix/GameUi/SkillUi/Module/SkillModule.h"
 
 SkillItemData* SkillButtonData::GetSkillItemData() const {
@@ -10,5 +12,7 @@ SkillItemData* SkillButtonData::GetSkillItemData() const {
 
 bool SkillButtonData::IsShown() const {
   const SkillItemData* item = GetSkillItemData();
-  return item != nullptr && item->IsOpened() && item->isUsing;
+  // Skill row: Type of the current level, active or passive.
+  return item != nullptr && item->IsOpened() && item->isUsing && item->skillTableEntry != nullptr &&
+         item->skillTableEntry->type == static_cast<uint8_t>(SkillType::Active);
 }

@@ -13,13 +13,13 @@
 #include "game/Hotfix/GamePlay/Scene/GameMode.h"
 #include "game/Hotfix/GamePlay/Scene/GameState.h"
 #include "game/Hotfix/GamePlay/Scene/GameWorld.h"
-#include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
 #include "game/Hotfix/GamePlay/Skill/Skill.h"
 #include "game/Hotfix/GameUi/BattleUi/Module/BattleModule.h"
 #include "game/Hotfix/GameUi/BattleUi/View/HomeMenuScreens.h"
 #include "game/Hotfix/GameUi/BattleUi/View/ScreenLabels.h"
 #include "game/Hotfix/GameUi/BattleUi/View/StickDirection.h"
 #include "game/Hotfix/GameUi/SkillUi/Module/SkillItemData.h"
+#include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
 #include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
@@ -147,8 +147,8 @@ std::function<void()> BattleView::HandlerOf(const std::string& name) {
   if (const int index = indexAfter("MagicPotion"); index >= 0) {
     return [this, index] { OnClickMagicPotion(index); };
   }
-  if (const int index = indexAfter("Skill"); index >= 0) {
-    return [this, index] { OnClickAction(index); };
+  if (const int slot = indexAfter("Skill"); slot >= 0) {
+    return [this, slot] { OnClickSkillButton(slot); };
   }
   for (const HomeMenuScreen& screen : HomeMenuScreens()) {
     if (screen.button == name) {
@@ -228,13 +228,25 @@ void BattleView::UpdateSkillState() {
     return;
   }
   mBattleModuleData->UpdateData();
+  // There are more skills than buttons. Were button i to keep the skill at position i of the
+  // list, the later skills could never be pressed and their in-use switch would do nothing; so
+  // the buttons take the skills that are opened and in use, in the list's order, and the skill
+  // screen's switches choose what lies under the player's thumbs.
+  std::vector<const SkillButtonData*> shown;
+  for (const SkillButtonData& data : mBattleModuleData->skillButtonDataList) {
+    if (data.IsShown()) {
+      shown.push_back(&data);
+    }
+  }
   for (size_t i = 0; i < skillButtonViewArray.size(); ++i) {
     SkillButtonView0* view = skillButtonViewArray[i].Get();
     if (view == nullptr) {
       continue;
     }
-    if (const SkillButtonData* data = mBattleModuleData->GetSkillButtonData(static_cast<int32_t>(i))) {
-      view->Initialize(*data);
+    if (i < shown.size()) {
+      view->Initialize(*shown[i]);
+    } else {
+      view->Clear();
     }
     view->UpdateView();
   }
@@ -432,6 +444,16 @@ void BattleView::OnClickAction(int32_t index) {
   const SkillItemData* item = data != nullptr ? data->GetSkillItemData() : nullptr;
   if (item != nullptr && hero->heroData->CanCastSkill()) {
     hero->BeginCastSkill(item->id);
+  }
+}
+
+void BattleView::OnClickSkillButton(int32_t slot) {
+  // The button "Skill<n>" is the n-th of skillButtonViewArray; it casts the skill it shows.
+  const SkillButtonView0* view = slot >= 0 && static_cast<size_t>(slot) < skillButtonViewArray.size()
+                                     ? skillButtonViewArray[slot].Get()
+                                     : nullptr;
+  if (view != nullptr && view->GetData()) {
+    OnClickAction(view->GetData()->index);
   }
 }
 

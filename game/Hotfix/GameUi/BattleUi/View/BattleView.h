@@ -93,7 +93,9 @@ private:
   void OnSkillUsingStateChanged(int32_t id, bool state);
   void OnLevelUp(int32_t level);
   std::function<void()> HandlerOf(const std::string& name);
+  // A basic attack for −1, else the skill of the skill button data with that index.
   void OnClickAction(int32_t index);
+  void OnClickSkillButton(int32_t slot);
   void OnClickLifePotion(int32_t index);
   void OnClickMagicPotion(int32_t index);
   void OnClickContinuousAttack();

@@ -17,6 +17,10 @@ void SkillButtonView0::Initialize(const SkillButtonData& skillButtonData) {
   }
 }
 
+void SkillButtonView0::Clear() {
+  mSkillButtonData.reset();
+}
+
 void SkillButtonView0::UpdateView() {
   gameObject().SetActive(mSkillButtonData && mSkillButtonData->IsShown());
 }

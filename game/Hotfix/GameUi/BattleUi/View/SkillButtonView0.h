@@ -18,6 +18,8 @@ public:
 
   // Takes the button data and sets the icon of the skill's first Skill row.
   void Initialize(const SkillButtonData& skillButtonData);
+  // No skill on this button: it hides at the next UpdateView.
+  void Clear();
   // Shown only while the skill is opened and in use.
   void UpdateView();
   void SetCooldownPercent(float percent);

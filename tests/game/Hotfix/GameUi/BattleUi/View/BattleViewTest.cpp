@@ -6,6 +6,7 @@
 #include "game/Hotfix/GamePlay/Component/PropertyComponent.h"
 #include "game/Hotfix/GameUi/BattleUi/View/HomeMenuScreens.h"
 #include "game/Hotfix/GameUi/BattleUi/View/ScrollLogItemView.h"
+#include "game/Hotfix/GameUi/SkillUi/Module/SkillModule.h"
 #include "game/Hotfix/Miscellaneous/GameDefine.h"
 #include "game/Hotfix/Miscellaneous/Localization/Localization.h"
 #include "game/Package/PackageUi/Framework/UiConfigManger.h"
@@ -162,6 +163,45 @@ TEST_F(BattleScreen, AutomaticFightOffStopsTheWalkAfterTheStep) {
   const Vector2Int stopped = TheHero().heroData->gridPosition;
   Run(1.0);
   EXPECT_EQ(TheHero().heroData->gridPosition, stopped);
+}
+
+TEST_F(BattleScreen, TheSkillButtonsHoldTheOpenedActiveSkillsInUseInTheListsOrder) {
+  // Level 16 has opened eight active skills and all three passive ones; 13000 and 12000 are shut.
+  while (DataMediator::GetPlayerLevel() < 16) {
+    const auto row = PlayerTable::instance().GetEntry(DataMediator::GetPlayerLevel());
+    ASSERT_NE(row, nullptr);
+    DataMediator::UpdateAddItem(GameDefine::expId, row->nextLevelExp - Count(GameDefine::expId));
+  }
+  ASSERT_EQ(DataMediator::GetPlayerLevel(), 16);
+  Frames(1);
+  const auto shown = [this] {
+    std::vector<int32_t> ids;
+    for (const auto& button : view->skillButtonViewArray) {
+      if (IsDrawn(&button->gameObject())) {
+        ids.push_back(button->SkillId());
+      }
+    }
+    return ids;
+  };
+  EXPECT_EQ(shown(), (std::vector<int32_t>{4000, 3000, 6000, 10000, 11000, 7000}))
+      << "the first six, no passive among them";
+  SkillModule& skills = *GameModuleManager::Instance().GetOpenModule<SkillModule>();
+  skills.SendSetSkillUsingStateRequest(10000, false);
+  skills.SendSetSkillUsingStateRequest(4000, false);
+  Frames(1);
+  EXPECT_EQ(shown(), (std::vector<int32_t>{3000, 6000, 11000, 7000, 9000, 8000})) << "the next move up";
+
+  // The last button casts the skill it shows.
+  ASSERT_EQ(TheHero().heroData->actorState, ActorState::Idle);
+  TapControl("Skill5");
+  EXPECT_EQ(TheHero().lastActionId, 8000);
+  EXPECT_EQ(TheHero().heroData->actorState, ActorState::Skill);
+
+  for (int32_t id : {3000, 6000, 11000, 7000, 9000, 8000}) {
+    skills.SendSetSkillUsingStateRequest(id, false);
+  }
+  Frames(1);
+  EXPECT_TRUE(shown().empty()) << "nothing in use, no button";
 }
 
 TEST_F(BattleScreen, LogRowsFitTheirMessage) {
