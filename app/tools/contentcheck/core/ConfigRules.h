@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tools/contentcheck/core/ContentReport.h"
+#include "app/tools/contentcheck/core/FolderRules.h"
 
 #include <filesystem>
 
@@ -9,15 +9,10 @@ namespace ContentCheck {
 // StreamingAssets/GameConfig.txt beside the resources folder, read by the game's own reader: it
 // must be there (the game goes no further than its first screen without it), parse, and give
 // every member the kind the game reads.
-class ConfigRules {
+class ConfigRules : public FolderRules {
 public:
-  ConfigRules(std::filesystem::path resourcesRoot, ContentReport& report)
-      : mRoot(std::move(resourcesRoot)), mReport(report) {}
+  using FolderRules::FolderRules;
   void Run();
-
-private:
-  std::filesystem::path mRoot;
-  ContentReport& mReport;
 };
 
 } // namespace ContentCheck

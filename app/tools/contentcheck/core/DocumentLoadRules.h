@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tools/contentcheck/core/ContentReport.h"
+#include "app/tools/contentcheck/core/FolderRules.h"
 
 #include <filesystem>
 
@@ -8,17 +8,13 @@ namespace ContentCheck {
 
 // Reads every document with the game's own table classes, exactly as the document loader does at
 // start-up, and reports what stops a load (document, line, column and what was expected).
-class DocumentLoadRules {
+class DocumentLoadRules : public FolderRules {
 public:
-  DocumentLoadRules(std::filesystem::path resourcesRoot, ContentReport& report)
-      : mRoot(std::move(resourcesRoot)), mReport(report) {}
+  using FolderRules::FolderRules;
   void Run();
 
 private:
   template <class Table> void Load(const char* folder, const char* name);
-
-  std::filesystem::path mRoot;
-  ContentReport& mReport;
 };
 
 } // namespace ContentCheck

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tools/contentcheck/core/ContentReport.h"
+#include "app/tools/contentcheck/core/FolderRules.h"
 
 #include <filesystem>
 #include <map>
@@ -12,10 +12,9 @@ namespace ContentCheck {
 
 // What a generated prefab names must exist: every atlas and frame its sprites, clips and particles
 // show, every clip its animator states play, and the id its controller is pooled under.
-class PrefabRules {
+class PrefabRules : public FolderRules {
 public:
-  PrefabRules(std::filesystem::path generatedRoot, ContentReport& report)
-      : mRoot(std::move(generatedRoot)), mReport(report) {}
+  using FolderRules::FolderRules;
 
   // Checks the prefab at the asset path; `controller` and `id` name the component whose "id" field
   // must equal the table id (empty controller: no such test).
@@ -29,8 +28,6 @@ private:
                    int64_t id, bool& idFound);
   const std::set<std::string>* Frames(const std::string& atlas);
 
-  std::filesystem::path mRoot;
-  ContentReport& mReport;
   std::map<std::string, std::set<std::string>> mAtlases; // atlas path → frame names (read once)
   std::set<std::string> mMissingAtlases;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tools/contentcheck/core/ContentReport.h"
+#include "app/tools/contentcheck/core/FolderRules.h"
 
 #include <filesystem>
 
@@ -9,15 +9,10 @@ namespace ContentCheck {
 // What the game refuses to start without (RequiredContent), reported with the game's own
 // messages: the required documents are read into the game's tables (a document that does not
 // parse is DocumentLoadRules' finding), checked, and the tables emptied again.
-class RequiredContentRules {
+class RequiredContentRules : public FolderRules {
 public:
-  RequiredContentRules(std::filesystem::path resourcesRoot, ContentReport& report)
-      : mRoot(std::move(resourcesRoot)), mReport(report) {}
+  using FolderRules::FolderRules;
   void Run();
-
-private:
-  std::filesystem::path mRoot;
-  ContentReport& mReport;
 };
 
 } // namespace ContentCheck
