@@ -61,88 +61,49 @@ bool ExecPlain(PGconn* connection, const char* sql) {
 
 } // namespace
 
-// A connection for the length of one operation, given back to the pool at the end (or
-// dropped when it broke).
-class PostgresSaveStore::Borrowed {
-public:
-  Borrowed(PostgresSaveStore& store, std::string& error) : mStore(store), mConnection(store.Borrow(error)) {}
-  ~Borrowed() {
-    if (mConnection != nullptr) {
-      mStore.GiveBack(mConnection);
-    }
-  }
-  Borrowed(const Borrowed&) = delete;
-  Borrowed& operator=(const Borrowed&) = delete;
-  PGconn* get() const { return mConnection; }
+void PostgresSaveStore::Finish::operator()(PGconn* connection) const {
+  PQfinish(connection);
+}
 
-private:
-  PostgresSaveStore& mStore;
-  PGconn* mConnection;
-};
+PostgresSaveStore::PostgresSaveStore(std::string connectionString)
+    : mConnectionString(std::move(connectionString)),
+      mPool(
+          PostgresIdleConnections, [this](std::string& error) { return Connect(error); },
+          // A broken link, or one left inside a transaction, is closed rather than kept.
+          [](const PGconn& connection) {
+            return PQstatus(&connection) == CONNECTION_OK && PQtransactionStatus(&connection) == PQTRANS_IDLE;
+          }) {}
 
 std::unique_ptr<PostgresSaveStore> PostgresSaveStore::Open(const std::string& connectionString,
                                                            std::string& error) {
   std::unique_ptr<PostgresSaveStore> store(new PostgresSaveStore(connectionString));
-  PGconn* first = store->Connect(error);
-  if (first == nullptr) {
+  std::unique_ptr<PGconn, Finish> first = store->Connect(error);
+  if (!first) {
     return nullptr;
   }
-  PgResult schema(PQexec(first, PostgresSchema));
+  PgResult schema(PQexec(first.get(), PostgresSchema));
   if (!schema.Ok()) {
-    error = fmt::format("cannot make the saves table: {}", PQerrorMessage(first));
-    PQfinish(first);
+    error = fmt::format("cannot make the saves table: {}", PQerrorMessage(first.get()));
     return nullptr;
   }
-  store->GiveBack(first);
+  store->mPool.GiveBack(std::move(first));
   return store;
 }
 
-PostgresSaveStore::~PostgresSaveStore() {
-  for (PGconn* connection : mIdle) {
-    PQfinish(connection);
-  }
-}
-
-PGconn* PostgresSaveStore::Connect(std::string& error) const {
-  PGconn* connection = PQconnectdb(mConnectionString.c_str());
-  if (PQstatus(connection) != CONNECTION_OK) {
-    error = fmt::format("cannot connect to PostgreSQL: {}", PQerrorMessage(connection));
-    PQfinish(connection);
+std::unique_ptr<PGconn, PostgresSaveStore::Finish> PostgresSaveStore::Connect(std::string& error) const {
+  std::unique_ptr<PGconn, Finish> connection(PQconnectdb(mConnectionString.c_str()));
+  if (PQstatus(connection.get()) != CONNECTION_OK) {
+    error = fmt::format("cannot connect to PostgreSQL: {}", PQerrorMessage(connection.get()));
     return nullptr;
   }
-  PQsetNoticeProcessor(connection, &IgnorePostgresNotice, nullptr);
+  PQsetNoticeProcessor(connection.get(), &IgnorePostgresNotice, nullptr);
   return connection;
-}
-
-PGconn* PostgresSaveStore::Borrow(std::string& error) {
-  {
-    std::lock_guard lock(mMutex);
-    if (!mIdle.empty()) {
-      PGconn* connection = mIdle.back();
-      mIdle.pop_back();
-      return connection;
-    }
-  }
-  return Connect(error);
-}
-
-void PostgresSaveStore::GiveBack(PGconn* connection) {
-  if (PQstatus(connection) != CONNECTION_OK || PQtransactionStatus(connection) != PQTRANS_IDLE) {
-    PQfinish(connection);
-    return;
-  }
-  std::lock_guard lock(mMutex);
-  if (mIdle.size() >= PostgresIdleConnections) {
-    PQfinish(connection);
-    return;
-  }
-  mIdle.push_back(connection);
 }
 
 StoreRead PostgresSaveStore::ReadVersion(std::string_view userId, bool previous) {
   StoreRead read;
-  Borrowed connection(*this, read.error);
-  if (connection.get() == nullptr) {
+  const auto connection = mPool.Borrow(read.error);
+  if (!connection) {
     read.status = StoreRead::Status::Failed;
     return read;
   }
@@ -170,8 +131,8 @@ StoreRead PostgresSaveStore::ReadVersion(std::string_view userId, bool previous)
 StoreWrite PostgresSaveStore::Create(std::string_view userId, std::string_view secretHash,
                                      std::string_view gameEntity) {
   std::string error;
-  Borrowed connection(*this, error);
-  if (connection.get() == nullptr) {
+  const auto connection = mPool.Borrow(error);
+  if (!connection) {
     return StoreWrite::Failed;
   }
   PgResult result(ExecWith<3>(connection.get(),
@@ -187,7 +148,7 @@ StoreWrite PostgresSaveStore::Create(std::string_view userId, std::string_view s
 StoreWrite PostgresSaveStore::Replace(std::string_view userId, std::string_view secretHash,
                                       std::string_view gameEntity) {
   std::string error;
-  Borrowed connection(*this, error);
+  const auto connection = mPool.Borrow(error);
   PGconn* db = connection.get();
   if (db == nullptr || !ExecPlain(db, "BEGIN")) {
     return StoreWrite::Failed;

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "app/savehost/lib/ConnectionPool.h"
 #include "app/savehost/lib/SaveStore.h"
 
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
 typedef struct pg_conn PGconn;
 
@@ -19,7 +18,6 @@ public:
   // Connects with a libpq connection string ("host=127.0.0.1 port=5432 dbname=saves ...")
   // and makes the table when it is missing; null with `error` set on failure.
   static std::unique_ptr<PostgresSaveStore> Open(const std::string& connectionString, std::string& error);
-  ~PostgresSaveStore() override;
 
   StoreWrite Create(std::string_view userId, std::string_view secretHash,
                     std::string_view gameEntity) override;
@@ -30,16 +28,15 @@ protected:
   StoreRead ReadVersion(std::string_view userId, bool previous) override;
 
 private:
-  class Borrowed;
+  struct Finish {
+    void operator()(PGconn* connection) const;
+  };
 
-  explicit PostgresSaveStore(std::string connectionString) : mConnectionString(std::move(connectionString)) {}
-  PGconn* Connect(std::string& error) const;
-  PGconn* Borrow(std::string& error);
-  void GiveBack(PGconn* connection);
+  explicit PostgresSaveStore(std::string connectionString);
+  std::unique_ptr<PGconn, Finish> Connect(std::string& error) const;
 
   std::string mConnectionString;
-  std::mutex mMutex;
-  std::vector<PGconn*> mIdle; // connections no thread holds now
+  ConnectionPool<PGconn, Finish> mPool;
 };
 
 } // namespace SaveHost

@@ -80,25 +80,6 @@ public:
   }
 };
 
-// A connection for the length of one operation, given back to the pool at the end.
-class SqliteSaveStore::Borrowed {
-public:
-  Borrowed(SqliteSaveStore& store, std::string& error) : mStore(store), mConnection(store.Borrow(error)) {}
-  ~Borrowed() {
-    if (mConnection) {
-      mStore.GiveBack(std::move(mConnection));
-    }
-  }
-  Borrowed(const Borrowed&) = delete;
-  Borrowed& operator=(const Borrowed&) = delete;
-  Connection* operator->() const { return mConnection.get(); }
-  explicit operator bool() const { return mConnection != nullptr; }
-
-private:
-  SqliteSaveStore& mStore;
-  std::unique_ptr<Connection> mConnection;
-};
-
 std::unique_ptr<SqliteSaveStore> SqliteSaveStore::Open(const std::filesystem::path& file, std::string& error,
                                                        bool flushEachCommit) {
   std::unique_ptr<SqliteSaveStore> store(new SqliteSaveStore(file, flushEachCommit));
@@ -106,7 +87,7 @@ std::unique_ptr<SqliteSaveStore> SqliteSaveStore::Open(const std::filesystem::pa
   if (!first) {
     return nullptr;
   }
-  store->GiveBack(std::move(first));
+  store->mPool.GiveBack(std::move(first));
   store->mWriter = store->OpenConnection(error);
   if (!store->mWriter) {
     return nullptr;
@@ -116,7 +97,8 @@ std::unique_ptr<SqliteSaveStore> SqliteSaveStore::Open(const std::filesystem::pa
 }
 
 SqliteSaveStore::SqliteSaveStore(std::filesystem::path file, bool flushEachCommit)
-    : mFile(std::move(file)), mFlushEachCommit(flushEachCommit) {}
+    : mFile(std::move(file)), mFlushEachCommit(flushEachCommit),
+      mPool(SqliteIdleConnections, [this](std::string& error) { return OpenConnection(error); }) {}
 
 SqliteSaveStore::~SqliteSaveStore() {
   {
@@ -188,28 +170,9 @@ std::unique_ptr<SqliteSaveStore::Connection> SqliteSaveStore::OpenConnection(std
   return prepared ? std::move(connection) : nullptr;
 }
 
-std::unique_ptr<SqliteSaveStore::Connection> SqliteSaveStore::Borrow(std::string& error) {
-  {
-    std::lock_guard lock(mMutex);
-    if (!mIdle.empty()) {
-      std::unique_ptr<Connection> connection = std::move(mIdle.back());
-      mIdle.pop_back();
-      return connection;
-    }
-  }
-  return OpenConnection(error);
-}
-
-void SqliteSaveStore::GiveBack(std::unique_ptr<Connection> connection) {
-  std::lock_guard lock(mMutex);
-  if (mIdle.size() < SqliteIdleConnections) {
-    mIdle.push_back(std::move(connection));
-  }
-}
-
 StoreRead SqliteSaveStore::ReadVersion(std::string_view userId, bool previous) {
   StoreRead result;
-  Borrowed connection(*this, result.error);
+  const auto connection = mPool.Borrow(result.error);
   if (!connection) {
     result.status = StoreRead::Status::Failed;
     return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/savehost/lib/ConnectionPool.h"
 #include "app/savehost/lib/SaveStore.h"
 
 #include <condition_variable>
@@ -40,18 +41,14 @@ protected:
 
 private:
   class Connection;
-  class Borrowed;
 
   SqliteSaveStore(std::filesystem::path file, bool flushEachCommit);
   std::unique_ptr<Connection> OpenConnection(std::string& error) const;
-  std::unique_ptr<Connection> Borrow(std::string& error);
-  void GiveBack(std::unique_ptr<Connection> connection);
   void CheckpointLoop();
 
   std::filesystem::path mFile;
-  bool mFlushEachCommit; // synchronous=FULL instead of NORMAL
-  std::mutex mMutex;
-  std::vector<std::unique_ptr<Connection>> mIdle; // connections no thread holds now
+  bool mFlushEachCommit;            // synchronous=FULL instead of NORMAL
+  ConnectionPool<Connection> mPool; // the reading connections
   // SQLite lets one writer in at a time and makes the others sleep and retry; every write
   // goes through this one connection instead, queued on the mutex, and its page cache stays
   // current because no other connection writes.
