@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
     y += box + 10;
     cairo_surface_destroy(atlas.image);
   };
-  for (const char* look : {"Town", "Grassland", "Forest", "Desert", "Lava"})
+  for (const char* look : {"Town", "Grassland", "Forest", "Desert", "Lava", "Snow", "Void"})
     strip(look, 56, 40);
   strip("Bullet", 40, 200);
   strip("Effect", 48, 200);

@@ -40,7 +40,7 @@ struct SceneLook {
   std::string name = "Grassland"; // the look's name: the name of its tile atlas
   Rgba ground{0.42, 0.62, 0.32, 1};
   Rgba obstacle{0.35, 0.38, 0.4, 1};
-  std::string obstacleShape = "rock"; // rock, tree, wall, crystal
+  std::string obstacleShape = "rock"; // rock, tree, wall (houses with roofs), crystal, pillar
 };
 
 struct IconLook {

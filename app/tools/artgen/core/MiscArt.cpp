@@ -429,6 +429,53 @@ void DrawObstacle(cairo_t* cr, const SceneLook& look, int w, int h, int variant)
     cairo_set_source_rgba(cr, 0, 0, 0, 0.25); // the eave's shadow on the wall
     cairo_rectangle(cr, 0, wallTop + 8, w, 5);
     cairo_fill(cr);
+  } else if (look.obstacleShape == "pillar") {
+    // A temple column of dark stone on a plinth, a rune glowing in the obstacle's colour; the
+    // variant shows it whole, cracked or broken off.
+    const double top = variant == 2 ? base - h * 0.55 : 8.0;
+    const double shaftX = w * 0.3, shaftW = w * 0.4;
+    const Rgba stone = Rgba{0.26, 0.22, 0.32, 1};
+    Paint::RoundedRect(cr, w * 0.18, base - 18, w * 0.64, 18, 3);
+    Paint::FillRim(cr, stone.Shade(-0.2), 2);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, shaftX, top + 14, shaftW, base - 18 - top - 14);
+    Paint::FillGradient(cr, stone.Shade(0.2), stone.Shade(-0.15), top, base);
+    stone.Shade(-0.5).Use(cr);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int flute = 1; flute < 3; ++flute) {
+      cairo_move_to(cr, shaftX + shaftW * flute / 3.0, top + 16);
+      cairo_line_to(cr, shaftX + shaftW * flute / 3.0, base - 20);
+    }
+    stone.Shade(-0.35).Use(cr);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    if (variant == 2) {
+      // The broken top: a jagged edge instead of a capital.
+      cairo_move_to(cr, shaftX, top + 14);
+      cairo_line_to(cr, shaftX + shaftW * 0.3, top + 4);
+      cairo_line_to(cr, shaftX + shaftW * 0.55, top + 16);
+      cairo_line_to(cr, shaftX + shaftW * 0.8, top + 2);
+      cairo_line_to(cr, shaftX + shaftW, top + 14);
+      cairo_close_path(cr);
+      Paint::FillRim(cr, stone.Shade(0.1), 2);
+    } else {
+      Paint::RoundedRect(cr, w * 0.2, top, w * 0.6, 16, 3);
+      Paint::FillRim(cr, stone.Shade(0.1), 2);
+    }
+    if (variant == 1) {
+      cairo_move_to(cr, shaftX + shaftW * 0.7, top + 30);
+      cairo_line_to(cr, shaftX + shaftW * 0.45, top + 55);
+      cairo_line_to(cr, shaftX + shaftW * 0.62, top + 70);
+      stone.Shade(-0.6).Use(cr);
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+    }
+    const double runeY = base - h * 0.38;
+    Paint::Glow(cr, w * 0.5, runeY, w * 0.22, c.Shade(0.4).WithAlpha(0.6));
+    Paint::Star(cr, w * 0.5, runeY, w * 0.09, w * 0.04, 4, 0);
+    c.Shade(0.6).Use(cr);
+    cairo_fill(cr);
   } else if (look.obstacleShape == "crystal") {
     for (int i = 0; i < 3; ++i) {
       const double x = w * (0.3 + 0.2 * i), tall = h * (0.45 + 0.15 * ((i + variant) % 3));
