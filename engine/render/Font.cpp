@@ -130,8 +130,14 @@ const Font::Glyph& Font::GetGlyph(char32_t codePoint, RenderBackend* backend) {
     return glyph;
   }
   glyph.rendered = true;
-  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(FontFor(codePoint), static_cast<Uint32>(codePoint),
-                                                    SDL_Color{255, 255, 255, 255});
+  TTF_Font* font = FontFor(codePoint);
+  // A rendered glyph box starts at its own font's ascent above the baseline; the Latin font's is
+  // lower than the main font's, so its digits would float above the Chinese around them.
+  if (font != nullptr && mFont != nullptr && font != mFont) {
+    glyph.top = TTF_FontAscent(mFont) - TTF_FontAscent(font);
+  }
+  SDL_Surface* rendered =
+      TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(codePoint), SDL_Color{255, 255, 255, 255});
   if (rendered == nullptr) {
     return glyph;
   }
@@ -200,7 +206,7 @@ void Font::AddText(DrawList& list, RenderBackend& backend, std::string_view utf8
       item.srcW = glyph.width;
       item.srcH = glyph.height;
       item.dstX = penX;
-      item.dstY = lineTop;
+      item.dstY = lineTop + static_cast<float>(glyph.top);
       item.dstW = static_cast<float>(glyph.width);
       item.dstH = static_cast<float>(glyph.height);
       item.r = Color::ToByte(color.r);

@@ -65,6 +65,7 @@ private:
     int width = 0; // the rendered glyph box; drawn at the pen position on the line's top
     int height = 0;
     int advance = 0;       // pen movement in pixels
+    int top = 0;           // drawn this far below the line's top (to sit on the main baseline)
     bool measured = false; // metrics read
     bool visible = false;  // has ink (a space has none)
     bool rendered = false; // pixels placed in a page (or tried)
