@@ -13,9 +13,11 @@
 #include "game/Hotfix/GamePlay/Scene/GameWorld.h"
 #include "game/Hotfix/GameUi/BagUi/Module/BagModule.h"
 #include "game/Hotfix/GameUi/BattleUi/Module/BattleModule.h"
+#include "game/Hotfix/GameUi/MessageBoxUi/View/MessageBoxView.h"
 #include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
 #include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
+#include "game/Hotfix/Miscellaneous/Game.h"
 #include "game/Hotfix/Miscellaneous/GameDefine.h"
 #include "game/Package/PackageUi/Framework/GameUi.h"
 
@@ -53,8 +55,6 @@ AutoPlayer::~AutoPlayer() {
   if (GameMode* mode = Mode()) {
     mode->onMonsterKilled = nullptr;
   }
-  // Only what this player put in place goes; the interface's own presenters stay.
-  GameMode::GetPresenters().showYesNoMessageBox = std::move(mInterfaceYesNoBox);
 }
 
 GameMode* AutoPlayer::Mode() const {
@@ -69,16 +69,6 @@ void AutoPlayer::Begin() {
   }
   mBegun = true;
   mode->onMonsterKilled = [this](int32_t monsterId) { ++mKills[monsterId]; };
-  GameMode::Presenters& presenters = GameMode::GetPresenters();
-  mInterfaceYesNoBox = presenters.showYesNoMessageBox;
-  presenters.showYesNoMessageBox = [this](const std::string& text, const std::function<void()>&) {
-    // The stamina video: nobody can watch it here. The box is dismissed with No.
-    if (!mStaminaRanOut) {
-      mStaminaRanOut = true;
-      mStaminaRanOutAt = Engine::Time::GameTime();
-      Engine::Log::InfoF("Autoplay: stamina ran out at {:.0f} s ({})", mStaminaRanOutAt, text);
-    }
-  };
   for (int32_t id : {GameDefine::lifePotion0, GameDefine::lifePotion1, GameDefine::lifePotion2,
                      GameDefine::magicPotion0, GameDefine::magicPotion1, GameDefine::magicPotion2}) {
     mPotionCounts[id] = DataMediator::GetNormalItemCount(id);
@@ -154,17 +144,58 @@ void AutoPlayer::Decide() {
     Revive(*mode);
     return;
   }
+  if (AnswerPopUp()) {
+    return;
+  }
   const BattleModuleData& battle =
       GameModuleManager::Instance().GetOpenModule<BattleModule>()->battleModuleData;
   // A newcomer first hears what the characters of the town have to say, then goes hunting.
   if (mTalk.Step(*mode, mHand) || (mode->hero->IsAlive() && Travel(*mode))) {
     return;
   }
-  if (!mStaminaRanOut && !battle.autoFight && mHand.IsIdle()) {
+  // The game switches the automatic fight off when a kill finds too little stamina; with
+  // stamina again (a video, a purchase) the player switches it back on.
+  if (!battle.autoFight && mHand.IsIdle() && DataMediator::GetNormalItemCount(GameDefine::powerId) >= 1) {
     mHand.Tap(ViewId::BattleUi, "Content/AutoFight"); // the battle screen's switch, by hand
   }
   mShopper.Decide(mHand);
   mFighting = battle.autoFight;
+}
+
+bool AutoPlayer::AnswerPopUp() {
+  GameUi* manager = GameUi::Instance();
+  const UiView* award = manager != nullptr ? manager->GetView(ViewId::AwardUi) : nullptr;
+  if (award != nullptr && award->gameObject().ActiveInHierarchy()) {
+    // What a video paid is shown in the award window: looked at, confirmed.
+    if (mHand.IsIdle()) {
+      mHand.Tap(ViewId::AwardUi, "Content/Panel/ConfirmButton");
+    }
+    return true;
+  }
+  const auto* box = manager != nullptr
+                        ? dynamic_cast<const MessageBoxView*>(manager->GetView(ViewId::MessageBoxUi))
+                        : nullptr;
+  if (box == nullptr || !box->gameObject().ActiveInHierarchy() || box->GetData() == nullptr) {
+    return false;
+  }
+  if (!mHand.IsIdle()) {
+    return true; // the last answer is still on its way
+  }
+  // Read as a player reads it: the box that offers stamina for a video is the stamina offer.
+  const std::string& text = box->GetData()->content;
+  if (text.find(Game::GetItemName(GameDefine::powerId)) == std::string::npos) {
+    Engine::Log::InfoF("Autoplay: a box this player did not ask for is closed ({})", text);
+    mHand.Tap(ViewId::MessageBoxUi, "Content/Panel/CloseButton");
+    return true;
+  }
+  if (!mStaminaRanOut) {
+    mStaminaRanOut = true;
+    mStaminaRanOutAt = Engine::Time::GameTime();
+    Engine::Log::InfoF("Autoplay: stamina ran out at {:.0f} s ({})", mStaminaRanOutAt, text);
+  }
+  ++mStaminaVideosAccepted;
+  mHand.Tap(ViewId::MessageBoxUi, "Content/Panel/RightButton"); // watch the video
+  return true;
 }
 
 void AutoPlayer::Revive(GameMode& mode) {
@@ -258,6 +289,7 @@ std::string AutoPlayer::SummaryJson() const {
   summary["staminaRanOut"] = mStaminaRanOut;
   summary["staminaRanOutAtSeconds"] = mStaminaRanOut ? mStaminaRanOutAt : 0.0;
   summary["staminaOutSeconds"] = mStaminaOutSeconds;
+  summary["staminaVideosAccepted"] = mStaminaVideosAccepted;
   summary["deaths"] = mDeaths;
   summary["revives"] = mRevives;
   summary["scenesVisited"] = mScenesVisited;

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -25,9 +24,10 @@ class GameMode;
 // attribute upgrades, potions and main-task awards taken on their screens (AutoplayShopper), a
 // revive at home after each death, a journey on through the transfer whenever the player's level
 // opens a hunting scene beyond the current one. It keeps the numbers of the run for its summary
-// and the per-minute economy table. A rewarded video cannot be watched without a screen: when
-// stamina runs out the run notes it and, as the game switches the automatic fight off, fights no
-// more.
+// and the per-minute economy table. When a kill finds too little stamina the game offers the
+// stamina video in a message box: the player presses Yes, and where there is an SDK (the
+// desktop's simulated one with "useSdk" on) the platform module plays it and the video pays
+// out; the automatic fight goes back on once there is stamina again.
 class AutoPlayer {
 public:
   struct Options {
@@ -68,6 +68,9 @@ public:
 private:
   GameMode* Mode() const;
   void Decide();
+  // Answers what pops up over the battle screen as a player does: the award window is confirmed,
+  // the stamina video's offer taken (Yes), any other box closed. Whether one was open.
+  bool AnswerPopUp();
   // Presses the revive screen's revive at home.
   void Revive(GameMode& mode);
   // The journey on to the newest opened hunting scene; true while one is under way.
@@ -96,14 +99,13 @@ private:
   std::vector<MinuteRow> mMinuteRows;
   EventHandler<int32_t, int32_t, int64_t> mItemHandler;
   std::chrono::steady_clock::time_point mWallStart;
-  AutoplayHand mHand;              // presses the screens' buttons
-  double mStaminaOutSeconds = 0.0; // game time with too little stamina for a kill
-  double mLastStepTime = -1.0;     // game time of the last step, -1 before the first
-  TalkRoutine mTalk;               // each character's conversation, once
-  TravelRoutine mTravel;           // journeys through the transfer screen
-  AutoplayShopper mShopper;        // spends through the screens
-  AutoplayCaster mCaster;          // presses the skill buttons
-  bool mFighting = false;          // the last decision left the hero to the automatic fight
-  // The interface's No/Yes box, put back when this player goes.
-  std::function<void(const std::string&, std::function<void()>)> mInterfaceYesNoBox;
+  AutoplayHand mHand;                 // presses the screens' buttons
+  double mStaminaOutSeconds = 0.0;    // game time with too little stamina for a kill
+  double mLastStepTime = -1.0;        // game time of the last step, -1 before the first
+  TalkRoutine mTalk;                  // each character's conversation, once
+  TravelRoutine mTravel;              // journeys through the transfer screen
+  AutoplayShopper mShopper;           // spends through the screens
+  AutoplayCaster mCaster;             // presses the skill buttons
+  bool mFighting = false;             // the last decision left the hero to the automatic fight
+  int32_t mStaminaVideosAccepted = 0; // Yes pressed on the stamina video's offer
 };
