@@ -7,6 +7,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+struct TypeItemData;
 
 // A price: the paying item's icon and the count needed, drawn in the disabled colour (red)
 // while the bag holds less than that.
@@ -21,6 +24,11 @@ public:
   void SetCount0(int64_t count, int64_t needCount);
   // "{held}/{needed}", both compact.
   void SetCount1(int64_t count, int64_t needCount);
+
+  // Entry i of the cost on view i, its count against the bag; views without an entry (all of
+  // them for no cost) are hidden.
+  static void ShowCostList(const std::vector<Engine::Handle<CostItemView0>>& views,
+                           const std::vector<TypeItemData>* cost);
 
   std::string TypeName() const override { return "CostItemView0"; }
 

@@ -71,19 +71,7 @@ void SkillView::UpdateSelected() {
   if (item->nextSkillTableEntry && item->skillTableEntry && item->skillTableEntry->nextLevelCost) {
     cost = &*item->skillTableEntry->nextLevelCost;
   }
-  for (size_t index = 0; index < costItemViewArray.size(); ++index) {
-    CostItemView0* view = costItemViewArray[index].Get();
-    if (view == nullptr) {
-      continue;
-    }
-    const bool shown = cost != nullptr && index < cost->size();
-    view->gameObject().SetActive(shown);
-    if (shown) {
-      const TypeItemData& entry = (*cost)[index];
-      view->SetIcon(entry.id);
-      view->SetCount0(DataMediator::GetNormalItemCount(entry.id), entry.count);
-    }
-  }
+  CostItemView0::ShowCostList(costItemViewArray, cost);
   if (Engine::Toggle* toggle = useToggle.Get()) {
     toggle->SetIsOnWithoutNotify(item->isUsing);
   }

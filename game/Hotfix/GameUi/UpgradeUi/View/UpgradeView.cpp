@@ -112,11 +112,7 @@ void UpgradeView::UpdateView() {
         SetMaxPropertyValue(UpgradePropertyType(pair.key), pair.value);
       }
     }
-    for (const auto& handle : costItemViewArray) {
-      if (CostItemView0* view = handle.Get()) {
-        view->gameObject().SetActive(false);
-      }
-    }
+    CostItemView0::ShowCostList(costItemViewArray, nullptr);
     if (TwoStateButtonView1* button = upgradeButtonView.Get()) {
       button->SetDisabled(true);
     }
@@ -134,19 +130,7 @@ void UpgradeView::UpdateView() {
     }
   }
   const std::vector<TypeItemData>* cost = row && row->nextLevelCost ? &*row->nextLevelCost : nullptr;
-  for (size_t index = 0; index < costItemViewArray.size(); ++index) {
-    CostItemView0* view = costItemViewArray[index].Get();
-    if (view == nullptr) {
-      continue;
-    }
-    const bool shown = cost != nullptr && index < cost->size();
-    view->gameObject().SetActive(shown);
-    if (shown) {
-      const TypeItemData& entry = (*cost)[index];
-      view->SetIcon(entry.id);
-      view->SetCount0(DataMediator::GetNormalItemCount(entry.id), entry.count);
-    }
-  }
+  CostItemView0::ShowCostList(costItemViewArray, cost);
   if (TwoStateButtonView1* button = upgradeButtonView.Get()) {
     button->SetDisabled(false);
   }
