@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -10,13 +11,25 @@ namespace Engine {
 
 namespace {
 
-std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
+// The whole file, when it holds at most `maxBytes`; `error` tells why not otherwise.
+std::optional<std::string> ReadWhole(const std::filesystem::path& file, size_t maxBytes, std::string& error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
+    error = "it cannot be opened";
     return std::nullopt;
   }
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string content;
+  char buffer[16384];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    // Counted while reading: the size on disk may change in between.
+    if (content.size() + static_cast<size_t>(in.gcount()) > maxBytes) {
+      error = fmt::format("it holds more than the {} bytes allowed", maxBytes);
+      return std::nullopt;
+    }
+    content.append(buffer, static_cast<size_t>(in.gcount()));
+  }
   if (in.bad()) {
+    error = "reading it failed";
     return std::nullopt;
   }
   return content;
@@ -38,6 +51,13 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view assetPa
   if (assetPath.empty()) {
     return std::nullopt;
   }
+  // An asset path names a file below the resources folder, never one beside or above it.
+  const std::filesystem::path relative(assetPath);
+  if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory() ||
+      std::any_of(relative.begin(), relative.end(),
+                  [](const std::filesystem::path& part) { return part == ".."; })) {
+    return std::nullopt;
+  }
   const std::filesystem::path base = Application::ResourcesPath() / std::filesystem::path(assetPath);
   for (const std::string& extension : Extensions()) {
     std::filesystem::path candidate = base;
@@ -50,15 +70,23 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view assetPa
   return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view assetPath) {
+std::optional<std::string> Resources::LoadText(std::string_view assetPath, size_t maxBytes) {
   const auto file = Resolve(assetPath);
   if (!file) {
     LogMissing(assetPath);
     return std::nullopt;
   }
-  auto content = ReadWhole(*file);
+  std::error_code sizeError;
+  const uintmax_t size = std::filesystem::file_size(*file, sizeError);
+  if (!sizeError && size > maxBytes) {
+    Log::ErrorF("Resource \"{}\" could not be read from {}: {} bytes, more than the {} allowed", assetPath,
+                file->string(), size, maxBytes);
+    return std::nullopt;
+  }
+  std::string error;
+  auto content = ReadWhole(*file, maxBytes, error);
   if (!content) {
-    Log::ErrorF("Resource \"{}\" could not be read from {}", assetPath, file->string());
+    Log::ErrorF("Resource \"{}\" could not be read from {}: {}", assetPath, file->string(), error);
   }
   return content;
 }

@@ -14,7 +14,12 @@ namespace Engine {
 // the path and give an empty result.
 class Resources {
 public:
-  static std::optional<std::string> LoadText(std::string_view assetPath);
+  // Files larger than this are refused unless the caller allows more (or less).
+  static constexpr size_t DefaultMaxBytes = size_t{64} << 20U;
+
+  // Nothing (logged with the path and the reason) when the resource is missing, cannot be read
+  // or holds more than `maxBytes`.
+  static std::optional<std::string> LoadText(std::string_view assetPath, size_t maxBytes = DefaultMaxBytes);
   static std::optional<std::vector<unsigned char>> LoadBytes(std::string_view assetPath);
   // The file an asset path names, or empty when there is none (nothing is logged).
   static std::optional<std::filesystem::path> Resolve(std::string_view assetPath);

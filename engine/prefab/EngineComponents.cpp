@@ -11,12 +11,13 @@ void RegisterEngineComponents() {
   // "sortingLayer" (name), "sortingOrder" (int), "flipX", "flipY" (bool).
   PrefabRegistry::RegisterType<SpriteRenderer>(
       "SpriteRenderer", [](SpriteRenderer& renderer, const nlohmann::json& fields, PrefabContext& context) {
-        const auto color = PrefabFields::Float4(fields, "color", {1, 1, 1, 1});
+        const auto color = PrefabFields::Colour(fields, "color", {1, 1, 1, 1});
         renderer.SetColor({color[0], color[1], color[2], color[3]});
         const std::string layer = PrefabFields::Text(fields, "sortingLayer");
         if (!layer.empty())
           renderer.SetSortingLayer(layer);
-        renderer.SetSortingOrder(PrefabFields::Int(fields, "sortingOrder", 0));
+        renderer.SetSortingOrder(PrefabFields::Int(fields, "sortingOrder", 0, -PrefabFields::MaxSortingOrder,
+                                                   PrefabFields::MaxSortingOrder));
         renderer.SetFlipX(PrefabFields::Bool(fields, "flipX", false));
         renderer.SetFlipY(PrefabFields::Bool(fields, "flipY", false));
         const std::string atlas = PrefabFields::Text(fields, "atlas");

@@ -1,6 +1,7 @@
 #include "engine/prefab/Instantiate.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefab/PrefabFields.h"
 #include "engine/prefab/PrefabRegistry.h"
 
 #include <deque>
@@ -59,6 +60,7 @@ GameObject* Instantiate(const Prefab& prefab, GameObject* parent, Scene* scene) 
         continue;
       }
       PrefabContext& context = contexts.emplace_back(*root, *object, prefab.SourceName(), deferred);
+      const PrefabFields::ReadingPlace place(prefab.SourceName(), object->Name());
       (*factory)(*object, component.fields, context);
     }
   }

@@ -33,7 +33,7 @@ using json = nlohmann::json;
 namespace F = PrefabFields;
 
 Color ColorField(const json& fields, const char* key, Color fallback) {
-  const auto c = F::Float4(fields, key, {fallback.r, fallback.g, fallback.b, fallback.a});
+  const auto c = F::Colour(fields, key, {fallback.r, fallback.g, fallback.b, fallback.a});
   return {c[0], c[1], c[2], c[3]};
 }
 
@@ -115,20 +115,23 @@ void RegisterUiComponents() {
       "RectTransform", [](GameObject& object, const json& fields, PrefabContext&) -> Component* {
         const bool madeHere = object.GetRectTransform() == nullptr;
         RectTransform& rect = madeHere ? object.AddRectTransform() : *object.GetRectTransform();
-        rect.SetAnchorMin(F::Vec2(fields, "anchorMin", rect.AnchorMin()));
-        rect.SetAnchorMax(F::Vec2(fields, "anchorMax", rect.AnchorMax()));
+        rect.SetAnchorMin(F::Vec2(fields, "anchorMin", rect.AnchorMin(), 0, 1));
+        rect.SetAnchorMax(F::Vec2(fields, "anchorMax", rect.AnchorMax(), 0, 1));
         rect.SetPivot(F::Vec2(fields, "pivot", rect.Pivot()));
-        rect.SetSizeDelta(F::Vec2(fields, "sizeDelta", rect.SizeDelta()));
+        rect.SetSizeDelta(
+            F::Vec2(fields, "sizeDelta", rect.SizeDelta(), -F::MaxCanvasExtent, F::MaxCanvasExtent));
         // Without the field an element sits on its anchors, whatever its parent's pivot: the
         // offset the plain transform turned into when it became a rect transform was measured
         // from the default anchors, not from the ones just set.
         const Vector2 unset = madeHere ? Vector2{} : rect.AnchoredPosition();
-        rect.SetAnchoredPosition(F::Vec2(fields, "anchoredPosition", unset));
+        rect.SetAnchoredPosition(
+            F::Vec2(fields, "anchoredPosition", unset, -F::MaxCanvasExtent, F::MaxCanvasExtent));
         return nullptr;
       });
   // "sortingOrder" (int), "sortingLayer" (name).
   PrefabRegistry::RegisterType<Canvas>("Canvas", [](Canvas& canvas, const json& fields, PrefabContext&) {
-    canvas.sortingOrder = F::Int(fields, "sortingOrder", canvas.sortingOrder);
+    canvas.sortingOrder =
+        F::Int(fields, "sortingOrder", canvas.sortingOrder, -F::MaxSortingOrder, F::MaxSortingOrder);
     canvas.sortingLayerName = F::Text(fields, "sortingLayer", canvas.sortingLayerName);
   });
   // "uiScaleMode" ("ConstantPixelSize", "ScaleWithScreenSize"), "referenceResolution", "matchWidthOrHeight",
@@ -138,9 +141,10 @@ void RegisterUiComponents() {
         scaler.uiScaleMode =
             EnumField(fields, "uiScaleMode", std::array{"ConstantPixelSize", "ScaleWithScreenSize"},
                       scaler.uiScaleMode, context);
-        scaler.referenceResolution = F::Vec2(fields, "referenceResolution", scaler.referenceResolution);
-        scaler.matchWidthOrHeight = F::Float(fields, "matchWidthOrHeight", scaler.matchWidthOrHeight);
-        scaler.scaleFactor = F::Float(fields, "scaleFactor", scaler.scaleFactor);
+        scaler.referenceResolution =
+            F::Vec2(fields, "referenceResolution", scaler.referenceResolution, 1, F::MaxCanvasExtent);
+        scaler.matchWidthOrHeight = F::Float(fields, "matchWidthOrHeight", scaler.matchWidthOrHeight, 0, 1);
+        scaler.scaleFactor = F::Float(fields, "scaleFactor", scaler.scaleFactor, 0.01, 100);
       });
   // "atlas", "sprite", "color", "raycastTarget", "type" ("Simple", "Sliced", "Filled"), "fillMethod"
   // ("Horizontal", "Vertical"), "fillOrigin" (0 left/bottom, 1 right/top), "fillAmount".
@@ -150,8 +154,8 @@ void RegisterUiComponents() {
     image.fillMethod =
         EnumField(fields, "fillMethod", std::array{"Horizontal", "Vertical"}, image.fillMethod, context);
     image.fillOrigin =
-        F::Int(fields, "fillOrigin", 0) == 1 ? Image::FillOrigin::End : Image::FillOrigin::Start;
-    image.SetFillAmount(F::Float(fields, "fillAmount", 1.0F));
+        F::Int(fields, "fillOrigin", 0, 0, 1) == 1 ? Image::FillOrigin::End : Image::FillOrigin::Start;
+    image.SetFillAmount(F::Float(fields, "fillAmount", 1.0F, 0, 1));
     const std::string atlas = F::Text(fields, "atlas");
     const std::string sprite = F::Text(fields, "sprite");
     if (!atlas.empty() && !sprite.empty()) {
@@ -173,7 +177,7 @@ void RegisterUiComponents() {
   PrefabRegistry::RegisterType<Text>("Text", [](Text& text, const json& fields, PrefabContext& context) {
     ReadGraphic(text, fields);
     text.SetText(F::Text(fields, "text"));
-    text.SetFontSize(F::Int(fields, "fontSize", text.FontSize()));
+    text.SetFontSize(F::Int(fields, "fontSize", text.FontSize(), 1, F::MaxFontSize));
     text.alignment =
         EnumField(fields, "alignment",
                   std::array{"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
@@ -182,7 +186,7 @@ void RegisterUiComponents() {
     text.horizontalOverflow = EnumField(fields, "horizontalOverflow", std::array{"Wrap", "Overflow"},
                                         text.horizontalOverflow, context);
     text.richText = F::Bool(fields, "richText", text.richText);
-    text.lineSpacing = F::Float(fields, "lineSpacing", text.lineSpacing);
+    text.lineSpacing = F::Float(fields, "lineSpacing", text.lineSpacing, 0, 10);
   });
   PrefabRegistry::RegisterType<WorldText>(
       "WorldText",
@@ -231,7 +235,7 @@ void RegisterUiComponents() {
   PrefabRegistry::RegisterType<InputField>(
       "InputField", [](InputField& field, const json& fields, PrefabContext& context) {
         ReadSelectable(field, fields, context);
-        field.characterLimit = F::Int(fields, "characterLimit", field.characterLimit);
+        field.characterLimit = F::Int(fields, "characterLimit", field.characterLimit, 0, 100000);
         field.contentType =
             EnumField(fields, "contentType", std::array{"Standard", "IntegerNumber", "Alphanumeric"},
                       field.contentType, context);
@@ -264,16 +268,17 @@ void RegisterUiComponents() {
                                                                 PrefabContext& context) {
     list.arrangeType =
         EnumField(fields, "arrangeType", std::array{"TopToBottom", "LeftToRight"}, list.arrangeType, context);
-    list.itemSpacing = F::Float(fields, "itemSpacing", list.itemSpacing);
-    list.defaultItemSize = F::Float(fields, "defaultItemSize", list.defaultItemSize);
+    list.itemSpacing =
+        F::Float(fields, "itemSpacing", list.itemSpacing, -F::MaxCanvasExtent, F::MaxCanvasExtent);
+    list.defaultItemSize = F::Float(fields, "defaultItemSize", list.defaultItemSize, 0, F::MaxCanvasExtent);
     ReadTemplates(list.Pool(), fields, context);
   });
   // "cellSize", "spacing" ([x, y]), "columnCount", "templates".
   PrefabRegistry::RegisterType<LoopGridView>(
       "LoopGridView", [](LoopGridView& grid, const json& fields, PrefabContext& context) {
-        grid.cellSize = F::Vec2(fields, "cellSize", grid.cellSize);
-        grid.spacing = F::Vec2(fields, "spacing", grid.spacing);
-        grid.columnCount = F::Int(fields, "columnCount", grid.columnCount);
+        grid.cellSize = F::Vec2(fields, "cellSize", grid.cellSize, 0, F::MaxCanvasExtent);
+        grid.spacing = F::Vec2(fields, "spacing", grid.spacing, -F::MaxCanvasExtent, F::MaxCanvasExtent);
+        grid.columnCount = F::Int(fields, "columnCount", grid.columnCount, 1, 1000);
         ReadTemplates(grid.Pool(), fields, context);
       });
   PrefabRegistry::RegisterType<LoopListViewItem>("LoopListViewItem", nullptr);
@@ -286,7 +291,7 @@ void RegisterUiComponents() {
         BindObject(stick.background, fields, "background", context);
         BindObject(stick.handle, fields, "handle", context);
         stick.handleRange = F::Float(fields, "handleRange", stick.handleRange);
-        stick.deadZone = F::Float(fields, "deadZone", stick.deadZone);
+        stick.deadZone = F::Float(fields, "deadZone", stick.deadZone, 0, 1);
       });
 }
 

@@ -81,12 +81,12 @@ void WorldText::Draw(int layer) const {
 
 void ReadWorldTextFields(WorldText& text, const nlohmann::json& fields) {
   const auto c =
-      PrefabFields::Float4(fields, "color", {text.color.r, text.color.g, text.color.b, text.color.a});
+      PrefabFields::Colour(fields, "color", {text.color.r, text.color.g, text.color.b, text.color.a});
   text.color = {c[0], c[1], c[2], c[3]};
-  const auto o = PrefabFields::Float4(fields, "outline",
+  const auto o = PrefabFields::Colour(fields, "outline",
                                       {text.outline.r, text.outline.g, text.outline.b, text.outline.a});
   text.outline = {o[0], o[1], o[2], o[3]};
-  text.fontSize = std::max(1, PrefabFields::Int(fields, "fontSize", text.fontSize));
+  text.fontSize = PrefabFields::Int(fields, "fontSize", text.fontSize, 1, PrefabFields::MaxFontSize);
   text.outlineWidth = PrefabFields::Float(fields, "outlineWidth", text.outlineWidth);
   if (fields.is_object() && fields.contains("text") && fields["text"].is_string()) {
     text.SetText(fields["text"].get<std::string>());

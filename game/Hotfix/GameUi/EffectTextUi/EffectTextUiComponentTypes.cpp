@@ -11,11 +11,12 @@ void RegisterEffectTextUiComponents() {
       "EffectTextItemView",
       [](EffectTextItemView& view, const nlohmann::json& fields, Engine::PrefabContext& context) {
         view.isPro = Engine::PrefabFields::Bool(fields, "isPro", true);
-        const auto color = Engine::PrefabFields::Float4(fields, "color", {1, 1, 1, 1});
+        const auto color = Engine::PrefabFields::Colour(fields, "color", {1, 1, 1, 1});
         view.color = Engine::Color(color[0], color[1], color[2], color[3]);
-        const auto outline = Engine::PrefabFields::Float4(fields, "outline", {0, 0, 0, 0});
+        const auto outline = Engine::PrefabFields::Colour(fields, "outline", {0, 0, 0, 0});
         view.outline = Engine::Color(outline[0], outline[1], outline[2], outline[3]);
-        view.fontSize = Engine::PrefabFields::Int(fields, "fontSize", view.fontSize);
+        view.fontSize = Engine::PrefabFields::Int(fields, "fontSize", view.fontSize, 1,
+                                                  Engine::PrefabFields::MaxFontSize);
         const std::string path = Engine::PrefabFields::Text(fields, "animator");
         context.Defer(
             [&view, &context, path] { view.animator = context.FindComponent<Engine::Animator>(path); });
