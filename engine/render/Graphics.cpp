@@ -46,6 +46,28 @@ State& S() {
   return state;
 }
 
+// The source rectangle of the texture over a screen rectangle, tinted.
+DrawItem ScreenQuad(std::shared_ptr<Texture> texture, int srcX, int srcY, int srcW, int srcH,
+                    const Rect& screenRect, Color color, int layer, int order) {
+  DrawItem item;
+  item.texture = std::move(texture);
+  item.srcX = srcX;
+  item.srcY = srcY;
+  item.srcW = srcW;
+  item.srcH = srcH;
+  item.dstX = screenRect.x;
+  item.dstY = screenRect.y;
+  item.dstW = screenRect.width;
+  item.dstH = screenRect.height;
+  item.r = Color::ToByte(color.r);
+  item.g = Color::ToByte(color.g);
+  item.b = Color::ToByte(color.b);
+  item.a = Color::ToByte(color.a);
+  item.layer = layer;
+  item.order = order;
+  return item;
+}
+
 } // namespace
 
 void Graphics::SetBackend(RenderBackend* backend) {
@@ -99,21 +121,7 @@ Font& Graphics::GetFont(int pixelSize) {
 }
 
 void Graphics::DrawRect(const Rect& screenRect, Color color, int layer, int order) {
-  DrawItem item;
-  item.texture = Backend().WhitePixel();
-  item.srcW = 1;
-  item.srcH = 1;
-  item.dstX = screenRect.x;
-  item.dstY = screenRect.y;
-  item.dstW = screenRect.width;
-  item.dstH = screenRect.height;
-  item.r = Color::ToByte(color.r);
-  item.g = Color::ToByte(color.g);
-  item.b = Color::ToByte(color.b);
-  item.a = Color::ToByte(color.a);
-  item.layer = layer;
-  item.order = order;
-  AddScreenItem(std::move(item));
+  AddScreenItem(ScreenQuad(Backend().WhitePixel(), 0, 0, 1, 1, screenRect, color, layer, order));
 }
 
 void Graphics::DrawRectOutline(const Rect& r, Color color, float thickness, int layer, int order) {
@@ -139,23 +147,8 @@ void Graphics::DrawSprite(const Sprite& sprite, const Rect& screenRect, Color co
   if (!sprite.IsValid()) {
     return;
   }
-  DrawItem item;
-  item.texture = sprite.texture;
-  item.srcX = sprite.x;
-  item.srcY = sprite.y;
-  item.srcW = sprite.width;
-  item.srcH = sprite.height;
-  item.dstX = screenRect.x;
-  item.dstY = screenRect.y;
-  item.dstW = screenRect.width;
-  item.dstH = screenRect.height;
-  item.r = Color::ToByte(color.r);
-  item.g = Color::ToByte(color.g);
-  item.b = Color::ToByte(color.b);
-  item.a = Color::ToByte(color.a);
-  item.layer = layer;
-  item.order = order;
-  AddScreenItem(std::move(item));
+  AddScreenItem(ScreenQuad(sprite.texture, sprite.x, sprite.y, sprite.width, sprite.height, screenRect, color,
+                           layer, order));
 }
 
 void Graphics::SetScreenClip(const Rect* screenRect) {

@@ -146,7 +146,7 @@ void Actor::UpdateModelPosition() {
   }
 }
 
-void Actor::ValidateCellInfoList() {
+template <class Visit> void Actor::ForEachCoveredCell(Visit visit) {
   SceneInfo* sceneInfo = gameSceneData != nullptr ? gameSceneData->GetSceneInfo() : nullptr;
   if (sceneInfo == nullptr || mActorData == nullptr) {
     return;
@@ -156,26 +156,18 @@ void Actor::ValidateCellInfoList() {
   for (int32_t y = p.y; y < p.y + s.y; ++y) {
     for (int32_t x = p.x; x < p.x + s.x; ++x) {
       if (CellInfo* cell = sceneInfo->GetCellInfo(x, y)) {
-        cell->ValidateActorList();
+        visit(*cell);
       }
     }
   }
 }
 
+void Actor::ValidateCellInfoList() {
+  ForEachCoveredCell([](CellInfo& cell) { cell.ValidateActorList(); });
+}
+
 void Actor::ClearCellOccupation() {
-  SceneInfo* sceneInfo = gameSceneData != nullptr ? gameSceneData->GetSceneInfo() : nullptr;
-  if (sceneInfo == nullptr || mActorData == nullptr) {
-    return;
-  }
-  const Vector2Int p = mActorData->gridPosition;
-  const Vector2Int s = mActorData->gridSize;
-  for (int32_t y = p.y; y < p.y + s.y; ++y) {
-    for (int32_t x = p.x; x < p.x + s.x; ++x) {
-      if (CellInfo* cell = sceneInfo->GetCellInfo(x, y)) {
-        cell->CheckRemoveActor(this);
-      }
-    }
-  }
+  ForEachCoveredCell([this](CellInfo& cell) { cell.CheckRemoveActor(this); });
 }
 
 void Actor::MoveToward(Direction direction) {

@@ -124,6 +124,9 @@ protected:
 
 private:
   static int64_t NextId();
+  // Calls `visit` with each cell of the scene under the actor's footprint.
+  template <class Visit> void ForEachCoveredCell(Visit visit);
+
   std::shared_ptr<ActorData> mActorData;                       // shared with the scene data or game state
   std::vector<std::unique_ptr<ActorComponent>> mComponentList; // in order of addition
 };

@@ -13,8 +13,7 @@ void RegisterDebugUiComponents() {
   Engine::PrefabRegistry::RegisterType<DebugView>(
       "DebugView", [](DebugView& view, const nlohmann::json& fields, Engine::PrefabContext& context) {
         ReadUiViewFields(view, fields, context);
-        WidgetFields::BindComponent(view.inputField, fields, "inputField", context);
-        WidgetFields::BindComponent(view.placeholderText, fields, "placeholderText", context);
+        WIDGET_FIELDS_BIND(view, fields, context, inputField, placeholderText);
         view.placeholderTextId = Engine::PrefabFields::Text(fields, "placeholderTextId");
         const std::string closePath = Engine::PrefabFields::Text(fields, "closeButton");
         if (closePath.empty()) {

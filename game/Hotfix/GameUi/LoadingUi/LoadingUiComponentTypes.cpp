@@ -10,8 +10,7 @@ void RegisterLoadingUiComponents() {
   Engine::PrefabRegistry::RegisterType<LoadingView>(
       "LoadingView", [](LoadingView& view, const nlohmann::json& fields, Engine::PrefabContext& context) {
         ReadUiViewFields(view, fields, context);
-        WidgetFields::BindComponent(view.progressImage, fields, "progressImage", context);
-        WidgetFields::BindComponent(view.loadingText, fields, "loadingText", context);
+        WIDGET_FIELDS_BIND(view, fields, context, progressImage, loadingText);
         view.loadingTextId = Engine::PrefabFields::Text(fields, "loadingTextId");
         view.tweeningDuration =
             Engine::PrefabFields::Float(fields, "tweeningDuration", view.tweeningDuration);

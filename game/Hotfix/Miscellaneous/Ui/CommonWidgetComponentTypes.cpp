@@ -37,8 +37,7 @@ namespace W = WidgetFields;
 // "normalState", "normalText" and the second state's object and text under its own names.
 void ReadTwoStateFields(TwoStateButton& button, const json& fields, PrefabContext& context,
                         const char* stateKey, const char* textKey) {
-  W::BindObject(button.normalState, fields, "normalState", context);
-  W::BindComponent(button.normalText, fields, "normalText", context);
+  WIDGET_FIELDS_BIND(button, fields, context, normalState, normalText);
   W::BindObject(button.secondState, fields, stateKey, context);
   W::BindComponent(button.secondText, fields, textKey, context);
   button.StoreState(F::Int(fields, "buttonState", 0) == 1);
@@ -59,8 +58,7 @@ void RegisterButtons() {
       });
   PrefabRegistry::RegisterType<SwitchButtonView0>(
       "SwitchButtonView0", [](SwitchButtonView0& button, const json& fields, PrefabContext& context) {
-        W::BindObject(button.openState, fields, "openState", context);
-        W::BindObject(button.closeState, fields, "closeState", context);
+        WIDGET_FIELDS_BIND(button, fields, context, openState, closeState);
       });
   PrefabRegistry::RegisterType<FastClickButton>(
       "FastClickButton", [](FastClickButton& button, const json& fields, PrefabContext&) {
@@ -81,10 +79,7 @@ void RegisterButtons() {
 void RegisterLayout() {
   PrefabRegistry::RegisterType<DrawerScrollView>(
       "DrawerScrollView", [](DrawerScrollView& drawer, const json& fields, PrefabContext& context) {
-        W::BindObject(drawer.rect, fields, "rect", context);
-        W::BindComponent(drawer.scrollRect, fields, "scrollRect", context);
-        W::BindObjects(drawer.itemRectArray, fields, "itemRectArray", context);
-        W::BindComponent(drawer.switchButton, fields, "switchButton", context);
+        WIDGET_FIELDS_BIND(drawer, fields, context, rect, scrollRect, itemRectArray, switchButton);
         drawer.itemSpace = F::Float(fields, "itemSpace", drawer.itemSpace);
         drawer.offset = F::Float(fields, "offset", drawer.offset);
         drawer.minSize = F::Float(fields, "minSize", drawer.minSize);
@@ -109,8 +104,7 @@ void RegisterLayout() {
       });
   PrefabRegistry::RegisterType<TextPairView>(
       "TextPairView", [](TextPairView& pair, const json& fields, PrefabContext& context) {
-        W::BindComponent(pair.oldValueText, fields, "oldValueText", context);
-        W::BindComponent(pair.newValueText, fields, "newValueText", context);
+        WIDGET_FIELDS_BIND(pair, fields, context, oldValueText, newValueText);
       });
   PrefabRegistry::RegisterType<GraphicGroup>(
       "GraphicGroup", [](GraphicGroup& group, const json& fields, PrefabContext& context) {
@@ -127,8 +121,7 @@ void RegisterOrderAndScreen() {
       });
   PrefabRegistry::RegisterType<ParticleOrderAdapter>(
       "ParticleOrderAdapter", [](ParticleOrderAdapter& adapter, const json& fields, PrefabContext& context) {
-        W::BindComponent(adapter.parentCanvas, fields, "parentCanvas", context);
-        W::BindComponents(adapter.controllers, fields, "controllers", context);
+        WIDGET_FIELDS_BIND(adapter, fields, context, parentCanvas, controllers);
       });
   PrefabRegistry::RegisterType<ParticleOrderController>(
       "ParticleOrderController",
@@ -139,8 +132,7 @@ void RegisterOrderAndScreen() {
   PrefabRegistry::RegisterType<RelativeCanvasOrderController>(
       "RelativeCanvasOrderController",
       [](RelativeCanvasOrderController& controller, const json& fields, PrefabContext& context) {
-        W::BindComponent(controller.baseCanvas, fields, "baseCanvas", context);
-        W::BindComponent(controller.selfCanvas, fields, "selfCanvas", context);
+        WIDGET_FIELDS_BIND(controller, fields, context, baseCanvas, selfCanvas);
         controller.relativeOrder = F::Int(fields, "relativeOrder", controller.relativeOrder);
         controller.startUpdate = F::Bool(fields, "startUpdate", controller.startUpdate);
       });

@@ -10,8 +10,7 @@ void RegisterScrollMessageUiComponents() {
   Engine::PrefabRegistry::RegisterType<ScrollMessageView>(
       "ScrollMessageView",
       [](ScrollMessageView& view, const nlohmann::json& fields, Engine::PrefabContext& context) {
-        WidgetFields::BindObject(view.messageParent, fields, "messageParent", context);
-        WidgetFields::BindComponent(view.background, fields, "background", context);
+        WIDGET_FIELDS_BIND(view, fields, context, messageParent, background);
         view.itemPrefabPath = Engine::PrefabFields::Text(fields, "itemPrefab");
         view.scrollSpeed = Engine::PrefabFields::Float(fields, "scrollSpeed", view.scrollSpeed);
       });
