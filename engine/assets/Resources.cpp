@@ -1,9 +1,9 @@
 #include "engine/assets/Resources.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -36,6 +36,11 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& file, size_t m
 }
 
 void LogMissing(std::string_view assetPath) {
+  if (!assetPath.empty() && !AssetPath::StaysInside(assetPath)) {
+    Log::ErrorF("Resource \"{}\" refused: an asset path must stay inside {}", assetPath,
+                Application::ResourcesPath().string());
+    return;
+  }
   Log::ErrorF("Resource \"{}\" not found under {} (tried .txt, .json, .bytes and no extension)", assetPath,
               Application::ResourcesPath().string());
 }
@@ -52,10 +57,7 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view assetPa
     return std::nullopt;
   }
   // An asset path names a file below the resources folder, never one beside or above it.
-  const std::filesystem::path relative(assetPath);
-  if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory() ||
-      std::any_of(relative.begin(), relative.end(),
-                  [](const std::filesystem::path& part) { return part == ".."; })) {
+  if (!AssetPath::StaysInside(assetPath)) {
     return std::nullopt;
   }
   const std::filesystem::path base = Application::ResourcesPath() / std::filesystem::path(assetPath);

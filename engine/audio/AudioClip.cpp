@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -64,14 +65,6 @@ std::shared_ptr<AudioClip> Fail(std::string* error, std::string text) {
     *error = std::move(text);
   }
   return nullptr;
-}
-
-bool IsInsideResources(const std::filesystem::path& path) {
-  if (path.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory()) {
-    return false;
-  }
-  return std::none_of(path.begin(), path.end(),
-                      [](const std::filesystem::path& part) { return part == ".."; });
 }
 
 std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file) {
@@ -150,7 +143,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::span<const 
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view assetPath, std::string* error) {
   const std::filesystem::path relative{std::string(assetPath)};
-  if (!IsInsideResources(relative)) {
+  if (!AssetPath::StaysInside(relative.string())) {
     Log::ErrorF("Audio: refused clip path \"{}\": use a relative path inside the resources folder",
                 assetPath);
     return Fail(error, "the path leaves the resources folder");

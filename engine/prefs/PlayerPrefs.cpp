@@ -4,12 +4,15 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/SafeFile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -36,36 +39,52 @@ Store& TheStore() {
   return store;
 }
 
-// Reads one file's entries; nothing (and the reason) when the file does not hold a store.
-std::optional<Entries> Parse(std::string_view bytes, std::string& reason) {
+// One file's entries. A member that is not a preference of a known kind is left out and
+// named in `damaged` (its key and what was expected), so one bad entry costs only itself.
+struct Contents {
+  Entries entries;
+  std::vector<std::pair<std::string, std::string>> damaged; // key, what was expected of it
+};
+
+// Nothing (and the reason) when the file does not hold a store at all.
+std::optional<Contents> Parse(std::string_view bytes, std::string& reason) {
   const nlohmann::json document = nlohmann::json::parse(bytes, nullptr, false);
   if (document.is_discarded() || !document.is_object()) {
     reason = "expected a JSON object of preferences";
     return std::nullopt;
   }
-  Entries entries;
+  Contents contents;
   for (const auto& [key, holder] : document.items()) {
+    const auto leaveOut = [&, &key = key](std::string what) {
+      contents.damaged.emplace_back(key, std::move(what));
+    };
     if (!holder.is_object() || holder.size() != 1) {
-      reason =
-          fmt::format("preference \"{}\": expected an object with one of \"int\", \"float\", \"text\"", key);
-      return std::nullopt;
+      leaveOut("expected an object with one of \"int\", \"float\", \"text\"");
+      continue;
     }
     const auto member = holder.begin();
     const std::string& kind = member.key();
     const nlohmann::json& value = member.value();
     if (kind == IntKind && value.is_number_integer() && value.get<int64_t>() >= INT32_MIN &&
         value.get<int64_t>() <= INT32_MAX) {
-      entries.emplace(key, static_cast<int32_t>(value.get<int64_t>()));
-    } else if (kind == FloatKind && value.is_number()) {
-      entries.emplace(key, value.get<float>());
+      contents.entries.emplace(key, static_cast<int32_t>(value.get<int64_t>()));
+    } else if (kind == FloatKind && value.is_number() && std::isfinite(value.get<double>()) &&
+               std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) {
+      contents.entries.emplace(key, value.get<float>());
     } else if (kind == TextKind && value.is_string()) {
-      entries.emplace(key, value.get<std::string>());
+      contents.entries.emplace(key, value.get<std::string>());
     } else {
-      reason = fmt::format("preference \"{}\": \"{}\" is not a 32-bit integer, a float or a text", key, kind);
-      return std::nullopt;
+      leaveOut(fmt::format("\"{}\" is not a 32-bit integer, a float or a text", kind));
     }
   }
-  return entries;
+  return contents;
+}
+
+// Whether bytes already on disk are a whole store, worth a backup.
+bool IsWholeStore(std::string_view bytes) {
+  std::string reason;
+  const std::optional<Contents> contents = Parse(bytes, reason);
+  return contents && contents->damaged.empty();
 }
 
 std::string Serialise(const Entries& entries) {
@@ -82,33 +101,57 @@ std::string Serialise(const Entries& entries) {
   return document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// The store from disk: the file, or its backup when the file does not load. `repair` is set
-// when the file on disk needs rewriting (it did not load), so the next Save() mends it.
+// The store from disk: the file, or its backup when the file does not load. A file with some
+// damaged entries keeps its good ones; the damaged keys are taken from the backup when it has
+// them. `repair` is set when the file on disk needs rewriting (it did not load whole), so the
+// next Save() mends it and keeps the damaged file aside.
 Entries LoadFromDisk(bool& repair) {
   repair = false;
   const std::filesystem::path file = PlayerPrefs::FilePath();
+  const std::filesystem::path backup = SafeFile::BackupPath(file);
   std::string error;
   std::optional<std::string> bytes = SafeFile::Read(file, &error);
+  std::optional<Contents> contents;
   if (bytes) {
-    std::optional<Entries> entries = Parse(*bytes, error);
-    if (entries) {
-      return std::move(*entries);
+    contents = Parse(*bytes, error);
+    if (contents && contents->damaged.empty()) {
+      return std::move(contents->entries);
     }
   }
-  if (!bytes && error.empty() && !std::filesystem::exists(SafeFile::BackupPath(file))) {
+  if (!bytes && error.empty() && !std::filesystem::exists(backup)) {
     return {}; // a fresh device
   }
   repair = true;
-  if (!error.empty()) {
+  if (contents) {
+    for (const auto& [key, what] : contents->damaged) {
+      Log::ErrorF("PlayerPrefs: \"{}\" does not load whole: preference \"{}\": {}; that entry is left out",
+                  file.string(), key, what);
+    }
+  } else if (!error.empty()) {
     Log::ErrorF("PlayerPrefs: \"{}\" does not load: {}", file.string(), error);
   }
-  const std::filesystem::path backup = SafeFile::BackupPath(file);
   std::string backupError;
+  std::optional<Contents> saved;
   if (std::optional<std::string> backupBytes = SafeFile::Read(backup, &backupError)) {
-    if (std::optional<Entries> entries = Parse(*backupBytes, backupError)) {
-      Log::WarningF("PlayerPrefs: read the backup \"{}\" instead", backup.string());
-      return std::move(*entries);
+    saved = Parse(*backupBytes, backupError);
+  }
+  if (contents) {
+    // The file's good entries are the newest; the backup only fills in what was damaged.
+    if (saved) {
+      for (auto& [key, value] : saved->entries) {
+        const bool wasDamaged =
+            std::any_of(contents->damaged.begin(), contents->damaged.end(),
+                        [&key = key](const auto& damaged) { return damaged.first == key; });
+        if (wasDamaged && contents->entries.emplace(key, std::move(value)).second) {
+          Log::WarningF("PlayerPrefs: \"{}\" taken from the backup \"{}\"", key, backup.string());
+        }
+      }
     }
+    return std::move(contents->entries);
+  }
+  if (saved) {
+    Log::WarningF("PlayerPrefs: read the backup \"{}\" instead", backup.string());
+    return std::move(saved->entries);
   }
   Log::ErrorF("PlayerPrefs: no usable backup \"{}\" ({}); starting from defaults", backup.string(),
               backupError.empty() ? "no such file" : backupError);
@@ -219,13 +262,7 @@ bool PlayerPrefs::Save() {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     std::string error;
-    const bool written = SafeFile::WriteJudged(
-        file, Serialise(store.entries),
-        [](std::string_view old) {
-          std::string reason;
-          return Parse(old, reason).has_value();
-        },
-        &error);
+    const bool written = SafeFile::WriteJudged(file, Serialise(store.entries), IsWholeStore, &error);
     if (!written) {
       Log::ErrorF("PlayerPrefs: save failed: {}", error);
       return false;

@@ -33,21 +33,30 @@ public:
   static constexpr const char* LatinPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 #endif
 
+  // The largest size a font is opened at: a glyph must fit one glyph page.
+  static constexpr int MaxPixelSize = 512;
+
   // IsOpen() is false, with the reason logged, when the font cannot be opened.
   Font(const std::filesystem::path& path, int pixelSize);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  bool IsOpen() const { return mFont != nullptr; }
-  int PixelSize() const { return mPixelSize; }
+  bool IsOpen() const {
+    return mFont != nullptr;
+  }
+  int PixelSize() const {
+    return mPixelSize;
+  }
   // Distance between two baselines, in pixels.
   int LineHeight() const;
 
   // Height of one line of glyphs, in pixels.
   int Height() const;
   // How far the pen moves for one character (layout and wrapping of interface text).
-  int Advance(char32_t codePoint) { return GetGlyph(codePoint, nullptr).advance; }
+  int Advance(char32_t codePoint) {
+    return GetGlyph(codePoint, nullptr).advance;
+  }
   // Width (of the widest line) and height of the text; lines split at '\n'.
   Vector2 Measure(std::string_view utf8);
   // Adds the text's glyph quads with the first line's top-left corner at `topLeft` (screen pixels).

@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
 #include "engine/loop/MainLoop.h"
 #include "engine/render/Camera.h"
@@ -96,6 +97,10 @@ std::shared_ptr<SpriteAtlas> Graphics::LoadAtlas(std::string_view assetPath) {
   }
   // Not loaded yet, released by everyone, or loaded for another backend whose textures
   // this one cannot draw.
+  if (!AssetPath::StaysInside(assetPath)) {
+    Log::ErrorF("Sprite atlas \"{}\": an asset path must stay inside the resources folder", assetPath);
+    return nullptr;
+  }
   const std::filesystem::path file = Application::ResourcesPath() / std::string(assetPath);
   std::pair<std::string, uint64_t> failure{file.string(), static_cast<uint64_t>(backend.Id())};
   if (s.failedAtlases.contains(failure)) {
@@ -113,6 +118,8 @@ std::shared_ptr<SpriteAtlas> Graphics::LoadAtlas(std::string_view assetPath) {
 }
 
 Font& Graphics::GetFont(int pixelSize) {
+  // A glyph must fit a glyph page; text scaled beyond that is drawn at the largest size.
+  pixelSize = std::clamp(pixelSize, 1, Font::MaxPixelSize);
   auto& font = S().fonts[pixelSize];
   if (!font) {
     font = std::make_unique<Font>(Font::DefaultPath, pixelSize);

@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderBackend.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/PngHeader.h"
 
 #include <SDL_image.h>
 
@@ -46,6 +47,15 @@ void SdlRenderBackend::SetMode(SubmitMode mode) {
 }
 
 std::shared_ptr<Texture> SdlRenderBackend::LoadTexture(const std::filesystem::path& png) {
+  // The header first: a file that is no PNG, or one whose size would take the decoder gigabytes,
+  // is refused before any pixel is read.
+  int width = 0;
+  int height = 0;
+  std::string error;
+  if (!PngHeader::ReadSize(png, width, height, error)) {
+    Log::ErrorF("Texture \"{}\" cannot be read: {}", png.string(), error);
+    return nullptr;
+  }
   SDL_Surface* surface = IMG_Load(png.string().c_str());
   if (surface == nullptr) {
     Log::ErrorF("Texture \"{}\" cannot be read: {}", png.string(), IMG_GetError());

@@ -1,6 +1,8 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
+#include "engine/render/PngHeader.h"
 #include "engine/render/RenderBackend.h"
 
 #include <fstream>
@@ -13,21 +15,31 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A frame's integer field; false (and logged) when it is missing or not a whole number.
-bool ReadInt(const Json& frame, const char* key, int& out, const std::string& source, size_t index) {
+// A frame's integer field; false (and logged) when it is missing, not a whole number, or
+// beyond the largest image.
+bool ReadPixels(const Json& frame, const char* key, int& out, const std::string& source, size_t index) {
   auto it = frame.find(key);
-  if (it == frame.end() || !it->is_number_integer()) {
-    Log::ErrorF("Sprite atlas \"{}\", frame {}: \"{}\" must be a whole number of pixels; frame skipped",
-                source, index, key);
+  if (it == frame.end() || !it->is_number_integer() || it->get<int64_t>() < 0 ||
+      it->get<int64_t>() > PngHeader::MaxSide) {
+    Log::ErrorF("Sprite atlas \"{}\", frame {}: \"{}\" must be a whole number of pixels from 0 to {}; frame "
+                "skipped",
+                source, index, key, PngHeader::MaxSide);
     return false;
   }
-  out = it->get<int>();
+  out = static_cast<int>(it->get<int64_t>());
   return true;
 }
 
-float ReadFloat(const Json& object, const char* key, float fallback) {
+// A number field within [min, max]; the fallback when it is missing, none when it is out of range.
+std::optional<float> ReadFloat(const Json& object, const char* key, float fallback, double min, double max) {
   auto it = object.find(key);
-  return it != object.end() && it->is_number() ? it->get<float>() : fallback;
+  if (it == object.end()) {
+    return fallback;
+  }
+  if (!it->is_number() || !(it->get<double>() >= min && it->get<double>() <= max)) {
+    return std::nullopt;
+  }
+  return static_cast<float>(it->get<double>());
 }
 
 } // namespace
@@ -38,14 +50,23 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& json
   if (path.extension() != ".json") {
     path += ".json";
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::ErrorF("Sprite atlas \"{}\" not found", path.string());
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    Log::ErrorF("Sprite atlas \"{}\" not found (or not a regular file)", path.string());
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path.string(), path.parent_path(), backend);
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > MaxBytes) {
+    Log::ErrorF("Sprite atlas \"{}\": {} bytes; at most {} are read", path.string(), size, MaxBytes);
+    return nullptr;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::string text(static_cast<size_t>(size), '\0');
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+    Log::ErrorF("Sprite atlas \"{}\" cannot be read", path.string());
+    return nullptr;
+  }
+  return Parse(text, path.string(), path.parent_path(), backend);
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, const std::string& sourceName,
@@ -62,15 +83,20 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, const std
   if (auto it = root.find("image"); it != root.end() && it->is_string()) {
     image = it->get<std::string>();
   }
+  if (!AssetPath::StaysInside(image)) {
+    Log::ErrorF("Sprite atlas \"{}\": \"image\" \"{}\" must name a file beside the atlas", sourceName, image);
+    return nullptr;
+  }
   // "pixelsPerUnit": atlas pixels per world unit.
-  const float pixelsPerUnit = ReadFloat(root, "pixelsPerUnit", 100.0F);
-  if (pixelsPerUnit <= 0.0F) {
-    Log::ErrorF("Sprite atlas \"{}\": \"pixelsPerUnit\" must be above 0", sourceName);
+  const std::optional<float> pixelsPerUnit = ReadFloat(root, "pixelsPerUnit", 100.0F, 0.001, 100000.0);
+  if (!pixelsPerUnit || *pixelsPerUnit <= 0.0F) {
+    Log::ErrorF("Sprite atlas \"{}\": \"pixelsPerUnit\" must be above 0 and at most 100000", sourceName);
     return nullptr;
   }
   auto frames = root.find("frames");
-  if (frames == root.end() || !frames->is_array()) {
-    Log::ErrorF("Sprite atlas \"{}\": \"frames\" must be an array of frames", sourceName);
+  if (frames == root.end() || !frames->is_array() || frames->size() > MaxFrames) {
+    Log::ErrorF("Sprite atlas \"{}\": \"frames\" must be an array of at most {} frames", sourceName,
+                MaxFrames);
     return nullptr;
   }
   auto texture = backend.LoadTexture(imageFolder / image);
@@ -94,10 +120,10 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, const std
     Sprite sprite;
     sprite.name = name->get<std::string>();
     // "x", "y", "w", "h": the frame's rectangle in image pixels, y downward.
-    if (!ReadInt(frame, "x", sprite.x, sourceName, index) ||
-        !ReadInt(frame, "y", sprite.y, sourceName, index) ||
-        !ReadInt(frame, "w", sprite.width, sourceName, index) ||
-        !ReadInt(frame, "h", sprite.height, sourceName, index)) {
+    if (!ReadPixels(frame, "x", sprite.x, sourceName, index) ||
+        !ReadPixels(frame, "y", sprite.y, sourceName, index) ||
+        !ReadPixels(frame, "w", sprite.width, sourceName, index) ||
+        !ReadPixels(frame, "h", sprite.height, sourceName, index)) {
       continue;
     }
     if (sprite.width <= 0 || sprite.height <= 0 || sprite.x < 0 || sprite.y < 0 ||
@@ -114,9 +140,19 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, const std
                   index, sprite.name);
       continue;
     }
-    // "pivotX", "pivotY": the anchor, normalised from the bottom-left corner.
-    sprite.pivot = {ReadFloat(frame, "pivotX", 0.5F), ReadFloat(frame, "pivotY", 0.5F)};
-    sprite.pixelsPerUnit = pixelsPerUnit;
+    // "pivotX", "pivotY": the anchor, normalised from the bottom-left corner (a little outside
+    // the frame at most).
+    const std::optional<float> pivotX = ReadFloat(frame, "pivotX", 0.5F, -MaxPivot, MaxPivot);
+    const std::optional<float> pivotY = ReadFloat(frame, "pivotY", 0.5F, -MaxPivot, MaxPivot);
+    if (!pivotX || !pivotY) {
+      Log::ErrorF(
+          "Sprite atlas \"{}\", frame {} \"{}\": \"pivotX\" and \"pivotY\" must be numbers from {} to "
+          "{}; frame skipped",
+          sourceName, index, sprite.name, -MaxPivot, MaxPivot);
+      continue;
+    }
+    sprite.pivot = {*pivotX, *pivotY};
+    sprite.pixelsPerUnit = *pixelsPerUnit;
     sprite.texture = texture;
     atlas->mIndexByName.emplace(sprite.name, atlas->mSprites.size());
     atlas->mSprites.push_back(std::move(sprite));

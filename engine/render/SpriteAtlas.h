@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,9 +19,15 @@ class RenderBackend;
 // name; every frame shares the atlas texture, so sprites of one atlas draw in one batch.
 class SpriteAtlas {
 public:
+  // What an atlas may hold (the shipped ones: 20 KB, 152 frames, pivots inside their frames).
+  static constexpr uintmax_t MaxBytes = uintmax_t{4} << 20U;
+  static constexpr size_t MaxFrames = 16384;
+  static constexpr double MaxPivot = 10.0;
+
   // Reads "<path>.json" (or the path as given when it ends in .json) and its image. Null,
-  // with the reason logged, when the JSON or the image cannot be read; bad frames are
-  // logged and skipped.
+  // with the reason logged, when the JSON (a regular file of at most MaxBytes) or the image
+  // cannot be read, or the atlas goes beyond the limits above; bad frames (a rectangle outside
+  // the image, a pivot beyond MaxPivot) are logged and skipped.
   static std::shared_ptr<SpriteAtlas> Load(const std::filesystem::path& jsonPath, RenderBackend& backend);
   // The same from JSON text already read; `imageFolder` is where the image file is looked for.
   static std::shared_ptr<SpriteAtlas> Parse(std::string_view json, const std::string& sourceName,

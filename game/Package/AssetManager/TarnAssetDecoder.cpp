@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PngHeader.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SpriteAtlas.h"
 
@@ -14,6 +15,15 @@ namespace {
 std::shared_ptr<Engine::Texture> DecodeTexture(Engine::RenderBackend& backend,
                                                const std::vector<unsigned char>& bytes,
                                                const std::string& name) {
+  int width = 0;
+  int height = 0;
+  std::string error;
+  if (!Engine::PngHeader::ReadSizeInMemory(
+          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), width, height,
+          error)) {
+    Engine::Log::ErrorF("Tarn: image \"{}\" is refused: {}", name, error);
+    return nullptr;
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* surface = stream == nullptr ? nullptr : IMG_Load_RW(stream, 1);
   if (surface == nullptr) {

@@ -72,3 +72,22 @@ TEST_F(ResourcesTest, MissingResourceLogsItsPathAndGivesNothing) {
   EXPECT_FALSE(Resources::Exists("Document/txt/Nothing"));
   EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 3U) << "Exists probes quietly";
 }
+
+TEST_F(ResourcesTest, PathsThatLeaveTheFolderAndFilesBeyondTheLimitAreRefused) {
+  // A file beside the resources folder, which a path with ".." or a root would reach.
+  const std::filesystem::path outside = mRoot.parent_path() / ("tarn-outside-" + std::to_string(::getpid()));
+  std::ofstream(outside.string() + ".txt") << "secret";
+  const std::string name = outside.filename().string();
+  Write("Document/txt/Small.txt", "0123456789");
+  Engine::Log::Capture capture;
+  for (const std::string& path : {"../" + name, "Document/../../" + name, outside.string()}) {
+    EXPECT_FALSE(Resources::LoadText(path).has_value()) << path;
+    EXPECT_FALSE(Resources::Exists(path)) << path;
+  }
+  EXPECT_EQ(Resources::LoadText("Document/../Document/txt/Small"), std::nullopt) << "no \"..\" at all";
+  EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "an asset path must stay inside"));
+  EXPECT_EQ(Resources::LoadText("Document/txt/Small", 10), "0123456789") << "up to the limit";
+  EXPECT_FALSE(Resources::LoadText("Document/txt/Small", 9).has_value());
+  EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "10 bytes, more than the 9 allowed"));
+  std::filesystem::remove(outside.string() + ".txt");
+}

@@ -27,6 +27,19 @@ bool IsContinuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
 }
 
+// The second byte of a sequence is narrower after some leads: anything else would be a
+// character written longer than it needs (E0, F0), a UTF-16 surrogate (ED) or beyond U+10FFFF
+// (F4), none of which a reader of UTF-8 may take.
+bool SecondByteFits(unsigned char lead, unsigned char second) {
+  switch (lead) {
+  case 0xE0: return second >= 0xA0 && second <= 0xBF;
+  case 0xED: return second >= 0x80 && second <= 0x9F;
+  case 0xF0: return second >= 0x90 && second <= 0xBF;
+  case 0xF4: return second >= 0x80 && second <= 0x8F;
+  default: return IsContinuation(second);
+  }
+}
+
 } // namespace
 
 std::optional<std::string> NoticeDownload::Clean(std::string_view raw, std::string& why) {
@@ -44,7 +57,8 @@ std::optional<std::string> NoticeDownload::Clean(std::string_view raw, std::stri
       return std::nullopt;
     }
     for (size_t k = 1; k < length; ++k) {
-      if (!IsContinuation(static_cast<unsigned char>(raw[i + k]))) {
+      const auto byte = static_cast<unsigned char>(raw[i + k]);
+      if (k == 1 ? !SecondByteFits(lead, byte) : !IsContinuation(byte)) {
         why = fmt::format("the answer is not UTF-8 text (byte {})", i + k);
         return std::nullopt;
       }

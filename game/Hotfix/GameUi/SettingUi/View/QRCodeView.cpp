@@ -5,6 +5,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PngHeader.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
@@ -20,6 +21,14 @@ namespace {
 constexpr float SharePictureScale = 2.0F; // the QR code's pixels drawn twice as large
 
 std::shared_ptr<Engine::Texture> DecodeSharePicture(const std::string& bytes, const std::string& name) {
+  // A downloaded picture is outside input: its header is checked before the decoder sees it.
+  int width = 0;
+  int height = 0;
+  std::string error;
+  if (!Engine::PngHeader::ReadSizeInMemory(bytes, width, height, error)) {
+    Engine::Log::WarningF("QRCodeView: the picture from {} is refused: {}", name, error);
+    return nullptr;
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* surface = stream == nullptr ? nullptr : IMG_Load_RW(stream, 1);
   if (surface == nullptr) {

@@ -25,6 +25,15 @@ TEST(NoticeDownloadTest, OnlyReadableTextIsShown) {
       {"\x1b[31mred", std::nullopt},
       {"\xff\xfe not utf-8", std::nullopt},
       {"cut \xe4\xbb", std::nullopt},
+      // Forms a strict reader of UTF-8 refuses: an overlong "/", a UTF-16 surrogate, a code
+      // point beyond U+10FFFF; their neighbours at the edges are characters.
+      {"\xe0\x80\xaf", std::nullopt},
+      {"\xc0\xaf", std::nullopt},
+      {"\xed\xa0\x80", std::nullopt},
+      {"\xf4\x90\x80\x80", std::nullopt},
+      {"\xf0\x8f\xbf\xbf", std::nullopt},
+      {"\xe0\xa0\x80\xed\x9f\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf",
+       "\xe0\xa0\x80\xed\x9f\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf"},
       {std::string(NoticeDownload::MaxLength + 1, 'a'), std::nullopt},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Engine::PngHeader {
+
+// The largest side of an image the game takes: a decoded image of 4096 × 4096 is 64 MiB, and
+// every phone GPU the game runs on takes textures of that size (the shipped images reach 2260).
+constexpr int MaxSide = 4096;
+
+// Width and height from a PNG's header, without decoding the image. False, with the reason in
+// `error`, when the path is not a regular file, not a PNG, or the image is empty or larger than
+// MaxSide on a side; a FIFO or a device is refused at once instead of blocking.
+bool ReadSize(const std::filesystem::path& png, int& width, int& height, std::string& error);
+// The same for an image in memory (a download, a bundle's image).
+bool ReadSizeInMemory(std::string_view bytes, int& width, int& height, std::string& error);
+
+} // namespace Engine::PngHeader
