@@ -1,14 +1,43 @@
 #pragma once
 
+#include "engine/core/Vector.h"
+#include "engine/render/Color.h"
 #include "engine/render/Texture.h"
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace Engine {
 
 // One textured quad of the frame, already in screen pixels (origin top-left, y down).
 struct DrawItem {
+  // The source rectangle of the texture over a destination rectangle, tinted, at that place of
+  // the sort.
+  static DrawItem Quad(std::shared_ptr<Texture> texture, int srcX, int srcY, int srcW, int srcH,
+                       const Rect& destination, Color tint, int layer, int order) {
+    DrawItem item;
+    item.texture = std::move(texture);
+    item.srcX = srcX;
+    item.srcY = srcY;
+    item.srcW = srcW;
+    item.srcH = srcH;
+    item.dstX = destination.x;
+    item.dstY = destination.y;
+    item.dstW = destination.width;
+    item.dstH = destination.height;
+    item.SetTint(tint);
+    item.layer = layer;
+    item.order = order;
+    return item;
+  }
+
+  void SetTint(Color tint) {
+    r = Color::ToByte(tint.r);
+    g = Color::ToByte(tint.g);
+    b = Color::ToByte(tint.b);
+    a = Color::ToByte(tint.a);
+  }
   bool IsClipped() const { return clipW >= 0; }
   bool SameClip(const DrawItem& o) const {
     return clipW == o.clipW && (clipW < 0 || (clipX == o.clipX && clipY == o.clipY && clipH == o.clipH));

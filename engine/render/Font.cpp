@@ -199,22 +199,11 @@ void Font::AddText(DrawList& list, RenderBackend& backend, std::string_view utf8
     }
     const Glyph& glyph = GetGlyph(cp, &backend);
     if (glyph.page >= 0) {
-      DrawItem item;
-      item.texture = mPages[static_cast<size_t>(glyph.page)].texture;
-      item.srcX = glyph.x;
-      item.srcY = glyph.y;
-      item.srcW = glyph.width;
-      item.srcH = glyph.height;
-      item.dstX = penX;
-      item.dstY = lineTop + static_cast<float>(glyph.top);
-      item.dstW = static_cast<float>(glyph.width);
-      item.dstH = static_cast<float>(glyph.height);
-      item.r = Color::ToByte(color.r);
-      item.g = Color::ToByte(color.g);
-      item.b = Color::ToByte(color.b);
-      item.a = Color::ToByte(color.a);
-      item.layer = layer;
-      item.order = order;
+      DrawItem item = DrawItem::Quad(mPages[static_cast<size_t>(glyph.page)].texture, glyph.x, glyph.y,
+                                     glyph.width, glyph.height,
+                                     {penX, lineTop + static_cast<float>(glyph.top),
+                                      static_cast<float>(glyph.width), static_cast<float>(glyph.height)},
+                                     color, layer, order);
       // Glyphs keep the order they were laid out in.
       item.screenY = static_cast<float>(list.Size());
       list.Add(std::move(item));

@@ -47,28 +47,6 @@ State& S() {
   return state;
 }
 
-// The source rectangle of the texture over a screen rectangle, tinted.
-DrawItem ScreenQuad(std::shared_ptr<Texture> texture, int srcX, int srcY, int srcW, int srcH,
-                    const Rect& screenRect, Color color, int layer, int order) {
-  DrawItem item;
-  item.texture = std::move(texture);
-  item.srcX = srcX;
-  item.srcY = srcY;
-  item.srcW = srcW;
-  item.srcH = srcH;
-  item.dstX = screenRect.x;
-  item.dstY = screenRect.y;
-  item.dstW = screenRect.width;
-  item.dstH = screenRect.height;
-  item.r = Color::ToByte(color.r);
-  item.g = Color::ToByte(color.g);
-  item.b = Color::ToByte(color.b);
-  item.a = Color::ToByte(color.a);
-  item.layer = layer;
-  item.order = order;
-  return item;
-}
-
 } // namespace
 
 void Graphics::SetBackend(RenderBackend* backend) {
@@ -128,7 +106,7 @@ Font& Graphics::GetFont(int pixelSize) {
 }
 
 void Graphics::DrawRect(const Rect& screenRect, Color color, int layer, int order) {
-  AddScreenItem(ScreenQuad(Backend().WhitePixel(), 0, 0, 1, 1, screenRect, color, layer, order));
+  AddScreenItem(DrawItem::Quad(Backend().WhitePixel(), 0, 0, 1, 1, screenRect, color, layer, order));
 }
 
 void Graphics::DrawRectOutline(const Rect& r, Color color, float thickness, int layer, int order) {
@@ -154,8 +132,8 @@ void Graphics::DrawSprite(const Sprite& sprite, const Rect& screenRect, Color co
   if (!sprite.IsValid()) {
     return;
   }
-  AddScreenItem(ScreenQuad(sprite.texture, sprite.x, sprite.y, sprite.width, sprite.height, screenRect, color,
-                           layer, order));
+  AddScreenItem(DrawItem::Quad(sprite.texture, sprite.x, sprite.y, sprite.width, sprite.height, screenRect,
+                               color, layer, order));
 }
 
 void Graphics::SetScreenClip(const Rect* screenRect) {

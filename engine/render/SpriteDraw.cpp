@@ -44,10 +44,7 @@ bool MakeSpriteItem(const Sprite& sprite, const SpritePose& pose, const CameraVi
   item.centerY = pivotY;
   item.flipX = flipX;
   item.flipY = flipY;
-  item.r = Color::ToByte(pose.color.r);
-  item.g = Color::ToByte(pose.color.g);
-  item.b = Color::ToByte(pose.color.b);
-  item.a = Color::ToByte(pose.color.a);
+  item.SetTint(pose.color);
   item.layer = pose.layer;
   item.order = pose.order;
   item.depth = pose.position.z;

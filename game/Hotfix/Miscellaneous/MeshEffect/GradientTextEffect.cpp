@@ -11,13 +11,6 @@ Engine::Color BlendGradient(const Engine::Color& top, const Engine::Color& botto
           top.a + (bottom.a - top.a) * t};
 }
 
-void Tint(Engine::DrawItem& item, const Engine::Color& color) {
-  item.r = Engine::Color::ToByte(color.r);
-  item.g = Engine::Color::ToByte(color.g);
-  item.b = Engine::Color::ToByte(color.b);
-  item.a = Engine::Color::ToByte(color.a);
-}
-
 } // namespace
 
 void GradientTextEffect::ModifyGlyphs(std::vector<Engine::DrawItem>& glyphs) {
@@ -44,7 +37,7 @@ void GradientTextEffect::ModifyGlyphs(std::vector<Engine::DrawItem>& glyphs) {
       // The bands step evenly from the top colour (first band) to the bottom colour (last band),
       // so the glyph's own top and bottom rows carry the two colours.
       const float at = bands == 1 ? 0.5F : static_cast<float>(band) / static_cast<float>(bands - 1);
-      Tint(piece, BlendGradient(topColor, bottomColor, at));
+      piece.SetTint(BlendGradient(topColor, bottomColor, at));
       banded.push_back(std::move(piece));
     }
   }
