@@ -301,3 +301,46 @@ TEST_F(Backends, ScreenClipLimitsInterfaceDrawingUntilLiftedAndEndsWithTheFrame)
     Graphics::SetBackend(nullptr);
   }
 }
+
+namespace {
+
+// The lowest row with ink in the surface, or -1.
+int LowestInkRow(SDL_Surface* surface) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  int lowest = -1;
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x) {
+      if (row[x * 4] > 128) {
+        lowest = y;
+        break;
+      }
+    }
+  }
+  SDL_FreeSurface(rgba);
+  return lowest;
+}
+
+} // namespace
+
+TEST_F(Backends, DigitsStandOnTheBaselineOfTheChineseAroundThem) {
+  // "1" and "H" come from the Latin font, "口" from the main one, whose ideographs reach a little
+  // below the baseline: the letters' feet stay within a tenth of the size above the square's.
+  auto lowest = [](const std::string& text) {
+    OffscreenTarget target(200, 120);
+    Graphics::SetBackend(target.Backend());
+    Graphics::DrawText(text, {10, 10}, 48, Color::White());
+    Graphics::RenderFrame();
+    const int row = LowestInkRow(target.Surface());
+    Graphics::SetBackend(nullptr);
+    Graphics::Reset();
+    return row;
+  };
+  const int chinese = lowest("口");
+  ASSERT_GT(chinese, 10);
+  for (const std::string text : {"1", "H"}) {
+    const int feet = lowest(text);
+    EXPECT_LE(feet, chinese) << text;
+    EXPECT_GE(feet, chinese - 48 / 10) << text << " floats above the Chinese line";
+  }
+}
