@@ -279,7 +279,7 @@ def skill_rows():
                 compact(target) if target is not None else "", compact(content) if content else "", trigger,
                 cast_effect, cast_sound, burst_effect, burst_style, open_level, base,
                 "" if last else items(skill_cost(tier, level)), description,
-                f"Icon/Skill/{base}"))
+                f"Icon/Skill/png/{base}"))
 
     def damage(base_rate, step):
         return lambda lv: props([(51, -(base_rate + step * lv)), (61, 1)])
@@ -548,19 +548,19 @@ ERROR_CODES = [
 ]
 
 DIALOGUES = {  # conversation id (npc id × 100; 100 is the welcome): sentences (name on the right?, name, portrait, text)
-    100: [(0, "传送师莉娅", "Icon/Portrait/54001", "醒醒，见习法师！你终于到艾林镇了。"),
-          (1, "你", "Icon/Portrait/50000", "这里就是艾林镇？镇外好像不太平。"),
-          (0, "传送师莉娅", "Icon/Portrait/54001", "怪物一天比一天多。先去和村长老贝聊聊，再从东边的大路出发吧。"),
-          (0, "传送师莉娅", "Icon/Portrait/54001", "想去远一点的地方，随时来找我，我可以把你传送过去。")],
-    10100: [(0, "村长老贝", "Icon/Portrait/54002", "年轻的法师，欢迎来到艾林镇！最近镇外的怪物越来越多了。"),
-            (1, "你", "Icon/Portrait/50000", "我能帮上什么忙吗？"),
-            (0, "村长老贝", "Icon/Portrait/54002", "从东边的出口去青青草原，先从史莱姆和灰狼练起吧。"),
-            (0, "村长老贝", "Icon/Portrait/54002", "等你到了6级，就可以去更深处的幽暗密林了。找莉娅可以直接传送。")],
-    10200: [(0, "药剂师米拉", "Icon/Portrait/54003", "打怪之前记得带上药水！战斗中生命不足时会自动喝药。"),
-            (0, "药剂师米拉", "Icon/Portrait/54003", "商店里的药水用金币就能买到。")],
-    10300: [(0, "铁匠格朗", "Icon/Portrait/54004", "想变得更强？在属性升级里花金币提升生命和攻击。"),
-            (1, "你", "Icon/Portrait/50000", "高级的升级需要什么？"),
-            (0, "铁匠格朗", "Icon/Portrait/54004", "十级以后需要魔晶石，密林和更远处的怪物身上才有。")],
+    100: [(0, "传送师莉娅", "Icon/Portrait/png/54001", "醒醒，见习法师！你终于到艾林镇了。"),
+          (1, "你", "Icon/Portrait/png/50000", "这里就是艾林镇？镇外好像不太平。"),
+          (0, "传送师莉娅", "Icon/Portrait/png/54001", "怪物一天比一天多。先去和村长老贝聊聊，再从东边的大路出发吧。"),
+          (0, "传送师莉娅", "Icon/Portrait/png/54001", "想去远一点的地方，随时来找我，我可以把你传送过去。")],
+    10100: [(0, "村长老贝", "Icon/Portrait/png/54002", "年轻的法师，欢迎来到艾林镇！最近镇外的怪物越来越多了。"),
+            (1, "你", "Icon/Portrait/png/50000", "我能帮上什么忙吗？"),
+            (0, "村长老贝", "Icon/Portrait/png/54002", "从东边的出口去青青草原，先从史莱姆和灰狼练起吧。"),
+            (0, "村长老贝", "Icon/Portrait/png/54002", "等你到了6级，就可以去更深处的幽暗密林了。找莉娅可以直接传送。")],
+    10200: [(0, "药剂师米拉", "Icon/Portrait/png/54003", "打怪之前记得带上药水！战斗中生命不足时会自动喝药。"),
+            (0, "药剂师米拉", "Icon/Portrait/png/54003", "商店里的药水用金币就能买到。")],
+    10300: [(0, "铁匠格朗", "Icon/Portrait/png/54004", "想变得更强？在属性升级里花金币提升生命和攻击。"),
+            (1, "你", "Icon/Portrait/png/50000", "高级的升级需要什么？"),
+            (0, "铁匠格朗", "Icon/Portrait/png/54004", "十级以后需要魔晶石，密林和更远处的怪物身上才有。")],
 }
 
 GUIDES = [  # id, sound, content, dialog position (x,y offset from the screen centre)
@@ -613,7 +613,7 @@ def main():
                        "ViewDistance", "CreatureType", "ElementType", "Property", "BulletId"], guard_rows())
     write(d, "Item", ["Id", "Name", "Type", "Visibility", "Quality", "MaxCountLimit", "SellPrice", "Content",
                       "Description", "IconPathFileName"],
-          [cells(*i, f"Icon/Item/{i[0]}") for i in ITEMS])
+          [cells(*i, f"Icon/Item/png/{i[0]}") for i in ITEMS])
     write(d, "Localization", ["Id", "ChineseText"], [cells(*t) for t in LOCALIZATION + screen_texts("game")])
     write(d, "Minion", ["Id", "Name", "ModelId", "PerceptionLevel", "MoveInterval", "AttackInterval",
                         "AttackDistance", "ViewDistance", "ChaseDistance", "TranferDistance", "CreatureType",
@@ -629,7 +629,7 @@ def main():
     write(d, "PropertyItem", ["Id", "Name", "MinValue", "MaxValue", "MaxValueProperty", "FormatType"],
           [cells(*p) for p in PROPERTY_ITEMS])
     write(d, "Scene", ["Id", "Name", "OpenLevel", "ConfigPath", "MapPath", "Sound"],
-          [cells(s, n, o, f"SceneConfig/Scene{s}", f"Prefab/Map/Scene{s}", m) for s, n, o, m in SCENES])
+          [cells(s, n, o, f"SceneConfig/txt/Scene{s}", f"Prefab/Map/Scene{s}", m) for s, n, o, m in SCENES])
     write(d, "Skill", ["Id", "Name", "Type", "UseType", "ElementType", "MagicCost", "LifeTime", "CooldownTime",
                        "Avoidable", "CritMode", "Directivity", "BulletId", "Property", "ClassType",
                        "TargetInfoType", "TargetInfo", "Content", "Trigger", "CastEffectId", "CastSoundId",
@@ -637,9 +637,9 @@ def main():
                        "Description", "IconPathFileName"], skill_rows())
     write(d, "SkillTrigger", ["Id", "EventType", "ConditionType", "Parameter"], [cells(*t) for t in SKILL_TRIGGERS])
     write(d, "Sound", ["Id", "PathFileName", "SoundType", "PlayCount"],
-          [cells(m, f"Sound/{m}", 0, -1) for m in MUSIC] + [cells(a, f"Sound/{a}", 1, 1) for a in AUDIO])
+          [cells(m, f"Sound/wav_s/{m}", 0, -1) for m in MUSIC] + [cells(a, f"Sound/wav_s/{a}", 1, 1) for a in AUDIO])
     write(d, "SpecialParameter", ["Id", "Content"], [cells(*p) for p in SPECIAL_PARAMETERS])
-    write(d, "SpriteSheet", ["Id", "PathFileName"], [cells(a, f"Atlas/{a}") for a in ATLASES])
+    write(d, "SpriteSheet", ["Id", "PathFileName"], [cells(a, f"Atlas/spriteatlas/{a}") for a in ATLASES])
     write(d, "Upgrade", ["Id", "Property", "NextLevelCost"], upgrade_rows())
     dialogue_rows = []
     for first, sentences in DIALOGUES.items():

@@ -12,13 +12,14 @@ namespace Engine {
 namespace {
 
 // The whole file, when it holds at most `maxBytes`; `error` tells why not otherwise.
-std::optional<std::string> ReadWhole(const std::filesystem::path& file, size_t maxBytes, std::string& error) {
+std::optional<Resources::Bytes> ReadWhole(const std::filesystem::path& file, size_t maxBytes,
+                                          std::string& error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "it cannot be opened";
     return std::nullopt;
   }
-  std::string content;
+  Resources::Bytes content;
   char buffer[16384];
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
     // Counted while reading: the size on disk may change in between.
@@ -26,7 +27,7 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& file, size_t m
       error = fmt::format("it holds more than the {} bytes allowed", maxBytes);
       return std::nullopt;
     }
-    content.append(buffer, static_cast<size_t>(in.gcount()));
+    content.insert(content.end(), buffer, buffer + in.gcount());
   }
   if (in.bad()) {
     error = "reading it failed";
@@ -35,24 +36,44 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& file, size_t m
   return content;
 }
 
-void LogMissing(std::string_view assetPath) {
-  if (!assetPath.empty() && !AssetPath::StaysInside(assetPath)) {
-    Log::ErrorF("Resource \"{}\" refused: an asset path must stay inside {}", assetPath,
-                Application::ResourcesPath().string());
-    return;
+std::string TriedExtensions(ResourceKind kind) {
+  std::string tried;
+  for (const std::string& extension : Resources::Extensions(kind)) {
+    if (!extension.empty()) {
+      tried += extension + ", ";
+    }
   }
-  Log::ErrorF("Resource \"{}\" not found under {} (tried .txt, .json, .bytes and no extension)", assetPath,
-              Application::ResourcesPath().string());
+  return tried + "no extension";
+}
+
+Resources::Reader& InstalledReader() {
+  static Resources::Reader reader;
+  return reader;
 }
 
 } // namespace
 
-const std::vector<std::string>& Resources::Extensions() {
-  static const std::vector<std::string> extensions{".txt", ".json", ".bytes", ""};
-  return extensions;
+void Resources::SetReader(Reader reader) {
+  InstalledReader() = std::move(reader);
 }
 
-std::optional<std::filesystem::path> Resources::Resolve(std::string_view assetPath) {
+bool Resources::HasReader() {
+  return static_cast<bool>(InstalledReader());
+}
+
+const std::vector<std::string>& Resources::Extensions(ResourceKind kind) {
+  static const std::vector<std::string> documents{".txt", ".json", ".bytes", ""};
+  static const std::vector<std::string> images{".png", ""};
+  static const std::vector<std::string> sounds{".wav", ""};
+  switch (kind) {
+  case ResourceKind::Image: return images;
+  case ResourceKind::Sound: return sounds;
+  case ResourceKind::Document: break;
+  }
+  return documents;
+}
+
+std::optional<std::filesystem::path> Resources::Resolve(std::string_view assetPath, ResourceKind kind) {
   if (assetPath.empty()) {
     return std::nullopt;
   }
@@ -61,7 +82,7 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view assetPa
     return std::nullopt;
   }
   const std::filesystem::path base = Application::ResourcesPath() / std::filesystem::path(assetPath);
-  for (const std::string& extension : Extensions()) {
+  for (const std::string& extension : Extensions(kind)) {
     std::filesystem::path candidate = base;
     candidate += extension;
     std::error_code ec;
@@ -72,10 +93,17 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view assetPa
   return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view assetPath, size_t maxBytes) {
-  const auto file = Resolve(assetPath);
+std::optional<Resources::Bytes> Resources::ReadFile(std::string_view assetPath, ResourceKind kind,
+                                                    size_t maxBytes) {
+  const auto file = Resolve(assetPath, kind);
   if (!file) {
-    LogMissing(assetPath);
+    if (!assetPath.empty() && !AssetPath::StaysInside(assetPath)) {
+      Log::ErrorF("Resource \"{}\" refused: an asset path must stay inside {}", assetPath,
+                  Application::ResourcesPath().string());
+    } else {
+      Log::ErrorF("Resource \"{}\" not found under {} (tried {})", assetPath,
+                  Application::ResourcesPath().string(), TriedExtensions(kind));
+    }
     return std::nullopt;
   }
   std::error_code sizeError;
@@ -93,12 +121,27 @@ std::optional<std::string> Resources::LoadText(std::string_view assetPath, size_
   return content;
 }
 
-std::optional<std::vector<unsigned char>> Resources::LoadBytes(std::string_view assetPath) {
-  auto text = LoadText(assetPath);
-  if (!text) {
+std::optional<Resources::Bytes> Resources::Load(std::string_view assetPath, ResourceKind kind,
+                                                size_t maxBytes) {
+  const Reader& reader = InstalledReader();
+  if (!reader) {
+    return ReadFile(assetPath, kind, maxBytes);
+  }
+  auto bytes = reader(assetPath, kind);
+  if (bytes && bytes->size() > maxBytes) {
+    Log::ErrorF("Resource \"{}\" is refused: {} bytes, more than the {} allowed", assetPath, bytes->size(),
+                maxBytes);
     return std::nullopt;
   }
-  return std::vector<unsigned char>(text->begin(), text->end());
+  return bytes;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view assetPath, size_t maxBytes) {
+  auto bytes = Load(assetPath, ResourceKind::Document, maxBytes);
+  if (!bytes) {
+    return std::nullopt;
+  }
+  return std::string(bytes->begin(), bytes->end());
 }
 
 } // namespace Engine

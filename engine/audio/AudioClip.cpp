@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
@@ -148,28 +149,36 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view assetPath, std::stri
                 assetPath);
     return Fail(error, "the path leaves the resources folder");
   }
-  const std::filesystem::path base = Application::ResourcesPath() / relative;
-  std::filesystem::path withExtension = base;
-  withExtension += ".wav";
-  std::error_code ignored;
-  for (const auto& file : {withExtension, base}) {
-    if (!std::filesystem::is_regular_file(file, ignored)) {
-      continue;
-    }
-    auto bytes = ReadFile(file);
+  std::optional<Resources::Bytes> bytes;
+  std::string source;
+  if (Resources::HasReader()) {
+    // The installed reader reports what it cannot find itself.
+    bytes = Resources::Load(assetPath, ResourceKind::Sound);
+    source = std::string(assetPath);
     if (!bytes) {
-      Log::ErrorF("Audio: cannot read clip file {}", file.string());
+      return Fail(error, "no clip " + source);
+    }
+  } else {
+    const auto file = Resources::Resolve(assetPath, ResourceKind::Sound);
+    if (!file) {
+      std::filesystem::path withExtension = Application::ResourcesPath() / relative;
+      withExtension += ".wav";
+      return Fail(error, "no file " + withExtension.string());
+    }
+    source = file->string();
+    bytes = ReadFile(*file);
+    if (!bytes) {
+      Log::ErrorF("Audio: cannot read clip file {}", source);
       return Fail(error, "the file cannot be read");
     }
-    std::string why;
-    auto clip = FromWav(relative.filename().string(), *bytes, &why);
-    if (!clip) {
-      Log::ErrorF("Audio: clip file {} does not decode: {}", file.string(), why);
-      return Fail(error, why);
-    }
-    return clip;
   }
-  return Fail(error, "no file " + withExtension.string());
+  std::string why;
+  auto clip = FromWav(relative.filename().string(), *bytes, &why);
+  if (!clip) {
+    Log::ErrorF("Audio: clip file {} does not decode: {}", source, why);
+    return Fail(error, why);
+  }
+  return clip;
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
@@ -84,10 +85,11 @@ std::shared_ptr<SpriteAtlas> Graphics::LoadAtlas(std::string_view assetPath) {
   if (s.failedAtlases.contains(failure)) {
     return nullptr;
   }
-  auto atlas = SpriteAtlas::Load(file, backend);
+  auto atlas = SpriteAtlas::LoadAsset(assetPath, backend);
   if (!atlas) {
     Log::ErrorF("Sprite atlas \"{}\" cannot be loaded from \"{}\"; it is not tried again", assetPath,
-                Application::ResourcesPath().string());
+                Resources::HasReader() ? std::string("the asset manager")
+                                       : Application::ResourcesPath().string());
     s.failedAtlases.insert(std::move(failure));
     return nullptr;
   }

@@ -35,7 +35,8 @@ public:
   // Called by a backend's owner before it is destroyed.
   static void ForgetBackend(const RenderBackend* backend);
 
-  // The atlas at this asset path ("Atlas/Hero" → <resources>/Atlas/Hero.json and its PNG),
+  // The atlas at this asset path ("Atlas/spriteatlas/Hero": the document and the image it
+  // names, read through Resources),
   // shared while anyone holds it and the backend stays the same; null with a logged error
   // when it cannot be loaded.
   static std::shared_ptr<SpriteAtlas> LoadAtlas(std::string_view assetPath);

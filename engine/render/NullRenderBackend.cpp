@@ -22,6 +22,19 @@ std::shared_ptr<Texture> NullRenderBackend::LoadTexture(const std::filesystem::p
   return std::make_shared<Texture>(width, height, png.string(), nullptr, mOwner);
 }
 
+std::shared_ptr<Texture> NullRenderBackend::LoadTextureFromMemory(std::span<const unsigned char> png,
+                                                                  const std::string& name) {
+  int width = 0;
+  int height = 0;
+  std::string error;
+  const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+  if (!PngHeader::ReadSizeInMemory(bytes, width, height, error)) {
+    Log::ErrorF("Texture \"{}\" cannot be read: {}", name, error);
+    return nullptr;
+  }
+  return std::make_shared<Texture>(width, height, name, nullptr, mOwner);
+}
+
 std::shared_ptr<Texture> NullRenderBackend::CreateTexture(SDL_Surface* surface, const std::string& name) {
   if (surface == nullptr) {
     return nullptr;

@@ -11,6 +11,8 @@ public:
   NullRenderBackend(int width = 1920, int height = 1080);
 
   std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& png) override;
+  std::shared_ptr<Texture> LoadTextureFromMemory(std::span<const unsigned char> png,
+                                                 const std::string& name) override;
   std::shared_ptr<Texture> CreateTexture(SDL_Surface* surface, const std::string& name) override;
   std::shared_ptr<Texture> CreateBlankTexture(int width, int height, const std::string& name) override;
   void UpdateTexture(Texture&, int, int, SDL_Surface*) override {}

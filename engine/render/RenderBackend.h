@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 
 struct SDL_Surface;
@@ -36,6 +37,9 @@ public:
 
   // A texture from a PNG file; null (with a logged error naming the file) when it cannot be read.
   virtual std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& png) = 0;
+  // The same from a PNG's bytes already read (`name` for log lines).
+  virtual std::shared_ptr<Texture> LoadTextureFromMemory(std::span<const unsigned char> png,
+                                                         const std::string& name) = 0;
   // A texture with a copy of the surface's pixels.
   virtual std::shared_ptr<Texture> CreateTexture(SDL_Surface* surface, const std::string& name) = 0;
   // An RGBA texture whose pixels are changed later with UpdateTexture (glyph pages).

@@ -66,6 +66,27 @@ std::shared_ptr<Texture> SdlRenderBackend::LoadTexture(const std::filesystem::pa
   return texture;
 }
 
+std::shared_ptr<Texture> SdlRenderBackend::LoadTextureFromMemory(std::span<const unsigned char> png,
+                                                                 const std::string& name) {
+  int width = 0;
+  int height = 0;
+  std::string error;
+  if (!PngHeader::ReadSizeInMemory(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                                   width, height, error)) {
+    Log::ErrorF("Texture \"{}\" cannot be read: {}", name, error);
+    return nullptr;
+  }
+  SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+  SDL_Surface* surface = stream == nullptr ? nullptr : IMG_Load_RW(stream, 1);
+  if (surface == nullptr) {
+    Log::ErrorF("Texture \"{}\" cannot be read: {}", name, IMG_GetError());
+    return nullptr;
+  }
+  auto texture = CreateTexture(surface, name);
+  SDL_FreeSurface(surface);
+  return texture;
+}
+
 std::shared_ptr<Texture> SdlRenderBackend::CreateTexture(SDL_Surface* surface, const std::string& name) {
   if (surface == nullptr) {
     return nullptr;

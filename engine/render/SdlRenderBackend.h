@@ -23,6 +23,8 @@ public:
   SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
   std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& png) override;
+  std::shared_ptr<Texture> LoadTextureFromMemory(std::span<const unsigned char> png,
+                                                 const std::string& name) override;
   std::shared_ptr<Texture> CreateTexture(SDL_Surface* surface, const std::string& name) override;
   std::shared_ptr<Texture> CreateBlankTexture(int width, int height, const std::string& name) override;
   void UpdateTexture(Texture& texture, int x, int y, SDL_Surface* pixels) override;

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
 #include "engine/render/PngHeader.h"
@@ -72,19 +73,51 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& json
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, const std::string& sourceName,
                                                 const std::filesystem::path& imageFolder,
                                                 RenderBackend& backend) {
+  return Parse(json, sourceName,
+               [&](const std::string& image) { return backend.LoadTexture(imageFolder / image); });
+}
+
+std::string SpriteAtlas::ImageAssetPath(std::string_view assetPath, std::string_view image) {
+  std::filesystem::path imagePath{std::string(image)};
+  if (image.find('/') == std::string_view::npos) {
+    imagePath = std::filesystem::path(std::string(assetPath)).parent_path() / imagePath;
+  }
+  if (imagePath.extension() == ".png") {
+    imagePath.replace_extension();
+  }
+  return imagePath.generic_string();
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadAsset(std::string_view assetPath, RenderBackend& backend) {
+  auto text = Resources::LoadText(assetPath, MaxBytes); // a missing document is logged by its reader
+  if (!text) {
+    return nullptr;
+  }
+  const std::string source(assetPath);
+  return Parse(*text, source, [&](const std::string& image) -> std::shared_ptr<Texture> {
+    const std::string imagePath = ImageAssetPath(source, image);
+    auto bytes = Resources::Load(imagePath, ResourceKind::Image);
+    return bytes ? backend.LoadTextureFromMemory(*bytes, imagePath) : nullptr;
+  });
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, const std::string& sourceName,
+                                                const ImageLoader& loadImage) {
   Json root = Json::parse(json, nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
     Log::ErrorF("Sprite atlas \"{}\" is not a JSON object; expected {{\"image\", \"frames\": [...]}}",
                 sourceName);
     return nullptr;
   }
-  // "image": the PNG beside the JSON; by default the JSON's own name with .png.
+  // "image": the PNG beside the JSON, or the image's asset path ("Atlas/png/Hero"); by default
+  // the JSON's own name with .png.
   std::string image = std::filesystem::path(sourceName).stem().string() + ".png";
   if (auto it = root.find("image"); it != root.end() && it->is_string()) {
     image = it->get<std::string>();
   }
   if (!AssetPath::StaysInside(image)) {
-    Log::ErrorF("Sprite atlas \"{}\": \"image\" \"{}\" must name a file beside the atlas", sourceName, image);
+    Log::ErrorF("Sprite atlas \"{}\": \"image\" \"{}\" must name a file beside the atlas or an asset path",
+                sourceName, image);
     return nullptr;
   }
   // "pixelsPerUnit": atlas pixels per world unit.
@@ -99,7 +132,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, const std
                 MaxFrames);
     return nullptr;
   }
-  auto texture = backend.LoadTexture(imageFolder / image);
+  auto texture = loadImage(image);
   if (!texture) {
     Log::ErrorF("Sprite atlas \"{}\": its image \"{}\" cannot be loaded", sourceName, image);
     return nullptr;

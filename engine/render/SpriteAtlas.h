@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,16 @@ public:
   // The same from JSON text already read; `imageFolder` is where the image file is looked for.
   static std::shared_ptr<SpriteAtlas> Parse(std::string_view json, const std::string& sourceName,
                                             const std::filesystem::path& imageFolder, RenderBackend& backend);
+  // The texture of the atlas's "image" text; null when it cannot be had.
+  using ImageLoader = std::function<std::shared_ptr<Texture>(const std::string& image)>;
+  static std::shared_ptr<SpriteAtlas> Parse(std::string_view json, const std::string& sourceName,
+                                            const ImageLoader& loadImage);
+  // The atlas at an asset path, its document and image read through Resources (so through
+  // the installed reader). The "image" is an asset path when it holds a "/", otherwise a
+  // file name beside the document.
+  static std::shared_ptr<SpriteAtlas> LoadAsset(std::string_view assetPath, RenderBackend& backend);
+  // The image's asset path for an atlas at `assetPath` naming `image`.
+  static std::string ImageAssetPath(std::string_view assetPath, std::string_view image);
 
   // The frame of that name, or nullopt.
   std::optional<Sprite> GetSprite(std::string_view name) const;

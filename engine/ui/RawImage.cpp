@@ -1,6 +1,6 @@
 #include "engine/ui/RawImage.h"
 
-#include "engine/core/Application.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Graphics.h"
 
 #include <cmath>
@@ -8,8 +8,8 @@
 namespace Engine {
 
 bool RawImage::SetTexture(std::string_view assetPath) {
-  mTexture =
-      Graphics::Backend().LoadTexture(Application::ResourcesPath() / (std::string(assetPath) + ".png"));
+  auto bytes = Resources::Load(assetPath, ResourceKind::Image);
+  mTexture = bytes ? Graphics::Backend().LoadTextureFromMemory(*bytes, std::string(assetPath)) : nullptr;
   return mTexture != nullptr;
 }
 

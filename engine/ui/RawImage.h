@@ -16,7 +16,7 @@ public:
   Rect uvRect{0.0F, 0.0F, 1.0F, 1.0F};
 
   void SetTexture(std::shared_ptr<Texture> texture) { mTexture = std::move(texture); }
-  // Loads "<resources>/<assetPath>.png"; false (nothing drawn) when it cannot be read.
+  // Loads the PNG at the asset path through Resources; false (nothing drawn) when it cannot be read.
   bool SetTexture(std::string_view assetPath);
   const std::shared_ptr<Texture>& GetTexture() const { return mTexture; }
 

@@ -17,6 +17,28 @@
 
 namespace fs = std::filesystem;
 
+Tarn::Tarn() {
+  Engine::Resources::SetReader([this](std::string_view assetPathFileName, Engine::ResourceKind kind) {
+    return ReadResource(assetPathFileName, kind);
+  });
+}
+
+Tarn::~Tarn() {
+  Engine::Resources::SetReader({});
+}
+
+std::optional<std::vector<unsigned char>> Tarn::ReadResource(std::string_view assetPathFileName,
+                                                             Engine::ResourceKind kind) {
+  if (!IsSafeAssetPath(assetPathFileName)) {
+    RefusedNode(assetPathFileName);
+    return std::nullopt;
+  }
+  if (UsesPackage(assetPathFileName)) {
+    return Engine::Resources::ReadFile(assetPathFileName, kind);
+  }
+  return mAssetBundleManager.LoadAssetBytes(assetPathFileName, kind);
+}
+
 void Tarn::Initialize() {
   if (mAssetSource != AssetSource::assetBundle) {
     return;
@@ -56,6 +78,11 @@ std::shared_ptr<TarnAssetNode> Tarn::LoadAsset(std::string_view assetPathFileNam
     if (!node) {
       return nullptr;
     }
+    if (!node->spriteAtlas && node->assetObject &&
+        TarnAssetDecoder::IsSpriteAtlasText(node->assetObject->GetText())) {
+      // The engine's reader, through ReadResource: one texture however the atlas is asked for.
+      node->spriteAtlas = Engine::Graphics::LoadAtlas(assetPathFileName);
+    }
   }
   mAssetCache.Add(node);
   return node;
@@ -72,20 +99,14 @@ std::shared_ptr<TarnAssetNode> Tarn::LoadSprite(std::string_view assetPathFileNa
 
 void Tarn::MakeSprite(TarnAssetNode& node, std::string_view assetPathFileName) {
   if (node.assetSource == AssetSource::package) {
-    // Package images are PNG files, which the resource reader's extensions do not cover.
-    fs::path file = Engine::Application::ResourcesPath() / std::string(assetPathFileName);
-    file += ".png";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      if (!node.assetObject) {
-        Engine::Log::ErrorF("Tarn: no image \"{}\" under {}", assetPathFileName,
-                            Engine::Application::ResourcesPath().string());
+    // Package images are PNG files, which the document extensions do not cover.
+    if (Engine::Resources::Resolve(assetPathFileName, Engine::ResourceKind::Image) || !node.assetObject) {
+      auto bytes = Engine::Resources::ReadFile(assetPathFileName, Engine::ResourceKind::Image);
+      if (!bytes) {
         return;
       }
-    } else {
-      std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      node.assetObject =
-          std::make_shared<TextAsset>(TarnCommon::GetAssetName(assetPathFileName), std::move(bytes));
+      node.assetObject = std::make_shared<TextAsset>(TarnCommon::GetAssetName(assetPathFileName),
+                                                     std::vector<uint8_t>(bytes->begin(), bytes->end()));
     }
   }
   if (node.assetObject) {
@@ -103,7 +124,7 @@ std::shared_ptr<TarnAssetNode> Tarn::LoadPackageAsset(std::string_view assetPath
   if (!file) {
     return node;
   }
-  if (auto bytes = Engine::Resources::LoadBytes(assetPathFileName)) {
+  if (auto bytes = Engine::Resources::ReadFile(assetPathFileName, Engine::ResourceKind::Document)) {
     node->assetObject = std::make_shared<TextAsset>(TarnCommon::GetAssetName(assetPathFileName),
                                                     std::vector<uint8_t>(bytes->begin(), bytes->end()));
     if (file->extension() == ".json" && TarnAssetDecoder::IsSpriteAtlasText(node->assetObject->GetText())) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,18 @@ public:
     std::function<void(float)> loadSceneProgressAction; // may be empty
     std::function<void()> loadSceneFinishedAction;
   };
+
+  // Every load of the engine (prefabs, atlases, images, sounds, documents) goes through
+  // ReadResource from the moment the manager exists.
+  Tarn();
+  ~Tarn();
+  Tarn(const Tarn&) = delete;
+  Tarn& operator=(const Tarn&) = delete;
+
+  // The bytes of the asset at the path as the engine reads it: the packaged file in package
+  // mode and for package paths, otherwise from its bundle. Empty (logged) when there is none.
+  std::optional<std::vector<unsigned char>> ReadResource(std::string_view assetPathFileName,
+                                                         Engine::ResourceKind kind);
 
   void SetAssetSource(AssetSource assetSource) { mAssetSource = assetSource; }
   AssetSource GetAssetSource() const { return mAssetSource; }

@@ -135,6 +135,31 @@ std::shared_ptr<TarnAssetNode> TarnAssetBundleManager::LoadAsset(std::string_vie
   return asset;
 }
 
+std::optional<std::vector<unsigned char>>
+TarnAssetBundleManager::LoadAssetBytes(std::string_view assetPathFileName, Engine::ResourceKind kind) {
+  const std::string bundlePath = TarnCommon::GetAssetBundlePathFileName(assetPathFileName);
+  if (bundlePath.empty()) {
+    Engine::Log::ErrorF(
+        "Tarn: \"{}\" lies in no bundle (no bundle folder such as prefab or txt in its path); "
+        "move it under one, or mark it as a package asset with \"_p\"",
+        assetPathFileName);
+    return std::nullopt;
+  }
+  auto node = GetAddAssetBundleNode(bundlePath);
+  if (!LoadWithDependencies(node)) {
+    return std::nullopt;
+  }
+  const std::string assetName = TarnCommon::GetAssetName(assetPathFileName);
+  // An atlas document and its image may share a name: the kind's own extension decides.
+  for (const std::string& extension : Engine::Resources::Extensions(kind)) {
+    if (auto bytes = node->assetBundle->LoadBytes(assetName + extension)) {
+      return bytes;
+    }
+  }
+  Engine::Log::ErrorF("Tarn: bundle \"{}\" has no asset \"{}\"", bundlePath, assetName);
+  return std::nullopt;
+}
+
 void TarnAssetBundleManager::ForgetUnloadedAssetPaths() {
   std::erase_if(mAssetPathNodeDictionary, [](const auto& item) {
     auto bundle = item.second->assetBundleNode.lock();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/Resources.h"
 #include "game/Package/AssetManager/TarnAssetBundleNode.h"
 
 #include <filesystem>
@@ -36,6 +37,11 @@ public:
   // The asset's node, its bundle loaded after its dependencies (depth first); null when the
   // path lies in no bundle, a bundle cannot be read or the bundle has no such asset.
   std::shared_ptr<TarnAssetNode> LoadAsset(std::string_view assetPathFileName);
+  // The bytes of the asset as the engine reads it (its kind's file extensions tried first, then
+  // its name alone), its bundle loaded as for LoadAsset; no node is kept for it. Empty (logged)
+  // when the path lies in no bundle, a bundle cannot be read or the bundle has no such asset.
+  std::optional<std::vector<unsigned char>> LoadAssetBytes(std::string_view assetPathFileName,
+                                                           Engine::ResourceKind kind);
   // The same without blocking: with everything loaded the callback runs at once; otherwise
   // the bundles load on the next Update, which then calls back (with null when the asset
   // is missing after all). A path in no bundle calls nothing.

@@ -1,7 +1,6 @@
 #include "game/Package/AssetManager/TarnAssetBundleNode.h"
 
 #include "engine/core/Log.h"
-#include "game/Package/AssetManager/TarnAssetDecoder.h"
 #include "game/Package/AssetManager/TarnCommon.h"
 
 #include <algorithm>
@@ -53,14 +52,6 @@ std::shared_ptr<TarnAssetNode> TarnAssetBundleNode::LoadAsset(const std::string&
   node->assetBundleNode = weak_from_this();
   node->assetObject =
       std::make_shared<TextAsset>(assetName, std::vector<uint8_t>(bytes->begin(), bytes->end()));
-  const std::string_view text = node->assetObject->GetText();
-  if (TarnAssetDecoder::IsSpriteAtlasText(text)) {
-    const Engine::AssetBundle& bundle = *assetBundle;
-    node->spriteAtlas = TarnAssetDecoder::MakeSpriteAtlas(
-        // Named like a file beside the bundle so that the atlas's default image name is its own.
-        text, std::filesystem::path(relativePathFileName).parent_path().string() + "/" + assetName,
-        [&bundle](const std::string& fileName) { return bundle.LoadBytes(fileName); });
-  }
   assetNodeList.push_back(node);
   return node;
 }

@@ -16,16 +16,9 @@ class SpriteAtlas;
 // Turns the raw bytes of a loaded asset into the engine objects the game draws with.
 class TarnAssetDecoder {
 public:
-  // Reads the bytes of an image file named beside the asset (package folder or bundle).
-  using ImageReader = std::function<std::optional<std::vector<unsigned char>>(const std::string& fileName)>;
-
   // Whether the text is a sprite atlas document: a JSON object with a "frames" array that
   // is not a prefab (no "components"). Cheap for texts that never mention "frames".
   static bool IsSpriteAtlasText(std::string_view text);
-  // The atlas of that document, its image read through `readImage`; null (logged) when the
-  // image cannot be read.
-  static std::shared_ptr<Engine::SpriteAtlas>
-  MakeSpriteAtlas(std::string_view json, const std::string& sourceName, const ImageReader& readImage);
   // A sprite over the whole image (pivot at its centre); an invalid sprite when the bytes
   // are no image.
   static Engine::Sprite MakeSprite(const std::vector<unsigned char>& bytes, const std::string& name);

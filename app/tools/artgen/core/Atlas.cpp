@@ -106,7 +106,7 @@ void AtlasBuilder::Render() {
   }
 }
 
-bool AtlasBuilder::Write(const std::filesystem::path& folder) {
+bool AtlasBuilder::Write(const std::filesystem::path& resources) {
   Render();
   Pack();
   auto release = [this] {
@@ -119,8 +119,6 @@ bool AtlasBuilder::Write(const std::filesystem::path& folder) {
     release();
     return false;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
   cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, mWidth, mHeight);
   cairo_t* cr = cairo_create(sheet);
   nlohmann::json frames = nlohmann::json::array();
@@ -139,19 +137,22 @@ bool AtlasBuilder::Write(const std::filesystem::path& folder) {
   }
   cairo_destroy(cr);
   release();
-  const auto pngPath = folder / (mName + ".png");
+  const auto pngPath = resources / (ImagePath(mName) + ".png");
+  const auto jsonPath = resources / (AssetPath(mName) + ".json");
+  std::error_code madeError;
+  std::filesystem::create_directories(pngPath.parent_path(), madeError);
+  std::filesystem::create_directories(jsonPath.parent_path(), madeError);
   const cairo_status_t status = cairo_surface_write_to_png(sheet, pngPath.c_str());
   cairo_surface_destroy(sheet);
   if (status != CAIRO_STATUS_SUCCESS) {
     Engine::Log::ErrorF("artgen: cannot write {}: {}", pngPath.string(), cairo_status_to_string(status));
     return false;
   }
-  nlohmann::json doc = {{"image", mName + ".png"},
+  nlohmann::json doc = {{"image", ImagePath(mName)},
                         {"width", mWidth},
                         {"height", mHeight},
                         {"pixelsPerUnit", 100},
                         {"frames", frames}};
-  const auto jsonPath = folder / (mName + ".json");
   std::ofstream out(jsonPath);
   out << doc.dump(1) << '\n';
   if (!out) {

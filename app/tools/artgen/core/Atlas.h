@@ -26,8 +26,10 @@ struct AtlasSprite {
   int y = 0;
 };
 
-// Collects sprites, packs them into one sheet and writes <name>.png and
-// <name>.json (the sheet's sprite list, see app/tools/artgen/README.md).
+// Collects sprites, packs them into one sheet and writes Atlas/png/<name>.png and
+// Atlas/spriteatlas/<name>.json (the sheet's sprite list, see app/tools/artgen/README.md):
+// the atlas documents and their images lie in separate bundle folders, so that a document
+// and its image never share a name in one bundle.
 class AtlasBuilder {
 public:
   explicit AtlasBuilder(std::string name) : mName(std::move(name)) {}
@@ -37,8 +39,14 @@ public:
   size_t Count() const { return mSprites.size(); }
   bool Has(const std::string& spriteName) const;
 
-  // Writes into folder/<name>.png and folder/<name>.json; false (logged) on failure.
-  bool Write(const std::filesystem::path& folder);
+  // The asset path of the atlas document of that name ("Atlas/spriteatlas/<name>").
+  static std::string AssetPath(const std::string& name) { return "Atlas/spriteatlas/" + name; }
+  // The asset path of its image ("Atlas/png/<name>"), which the document names.
+  static std::string ImagePath(const std::string& name) { return "Atlas/png/" + name; }
+
+  // Writes the image and the document under the resources folder `resources`; false
+  // (logged) on failure.
+  bool Write(const std::filesystem::path& resources);
 
   // Packs without drawing; the sheet's size, for tests and the contact sheet.
   std::array<int, 2> Pack();

@@ -45,12 +45,11 @@ bool Generate(const Options& options) {
   for (const auto& id : looks.DescribedEffects())
     catalog.effects.try_emplace(id, EffectRef{"Prefab/Effect/" + id, 0});
   bool ok = true;
-  const auto atlasFolder = options.output / "Atlas";
   for (const auto& [id, ref] : catalog.models) {
     AtlasBuilder atlas("Model" + std::to_string(id));
     const ActorKind kind = *ref.kinds.begin();
     auto prefab = BuildModel(id, ref, looks.Model(id, kind), atlas);
-    ok = atlas.Write(atlasFolder) && ok;
+    ok = atlas.Write(options.output) && ok;
     ok = WriteJson(options.output / (ref.path + ".json"), prefab.dump(1)) && ok;
   }
   ok = BuildBullets(catalog, looks, options.output) && ok;

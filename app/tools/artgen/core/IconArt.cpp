@@ -374,15 +374,19 @@ bool BuildIcons(const Catalog& catalog, const Looks& looks, const std::filesyste
                  DrawIcon(cr, icon, looks, w, h);
                }});
   // Every item and skill icon is also a sprite of the atlas, named by its path
-  // below "Icon/" ("Item/0", "Skill/4000"), for screens that draw from atlases.
+  // below "Icon/" without the image folder ("Icon/Item/png/0" is "Item/0", "Skill/4000"),
+  // for screens that draw from atlases.
   for (const auto& [path, icon] : catalog.textures) {
     if (icon.kind == IconKind::Portrait || path.rfind("Icon/", 0) != 0)
       continue;
-    atlas.Add({path.substr(5), 64, 64, {0.5, 0.5}, {0, 0, 0, 0}, [icon, &looks](cairo_t* cr, int w, int h) {
+    std::string name = path.substr(5);
+    if (const size_t folder = name.find("/png/"); folder != std::string::npos)
+      name.erase(folder, 4);
+    atlas.Add({name, 64, 64, {0.5, 0.5}, {0, 0, 0, 0}, [icon, &looks](cairo_t* cr, int w, int h) {
                  DrawIcon(cr, icon, looks, w, h);
                }});
   }
-  return atlas.Write(output / "Atlas") && ok;
+  return atlas.Write(output) && ok;
 }
 
 } // namespace ArtGen

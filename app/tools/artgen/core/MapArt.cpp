@@ -1,3 +1,4 @@
+#include "app/tools/artgen/core/Atlas.h"
 #include "app/tools/artgen/core/Color.h"
 #include "app/tools/artgen/core/Generator.h"
 #include "app/tools/artgen/core/MiscArt.h"
@@ -59,7 +60,7 @@ bool BuildMaps(const Catalog& catalog, const Looks& looks, const std::filesystem
     }
     const int width = IntOf(doc, "width"), height = IntOf(doc, "height");
     const SceneLook look = looks.Scene(sceneId);
-    const std::string atlas = "Atlas/" + look.name;
+    const std::string atlas = AtlasBuilder::AssetPath(look.name);
     std::vector<char> blocked(static_cast<size_t>(std::max(0, width * height)), 0);
     if (auto cells = doc.find("cellInfoList"); cells != doc.end() && cells->is_array()) {
       for (const auto& cell : *cells) {

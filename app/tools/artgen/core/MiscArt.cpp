@@ -60,7 +60,7 @@ json Particles(const std::string& sprite, double rate, int burst, std::array<dou
                double endSize, const Rgba& start, const Rgba& end, double duration) {
   return {{"type", "ParticleSystem"},
           {"fields",
-           {{"atlas", "Atlas/Effect"},
+           {{"atlas", "Atlas/spriteatlas/Effect"},
             {"sprites", json::array({sprite})},
             {"rate", rate},
             {"burst", burst},
@@ -693,15 +693,15 @@ bool BuildBullets(const Catalog& catalog, const Looks& looks, const std::filesys
                                              look.size * 0.6, 0, c.WithAlpha(0.8), c.WithAlpha(0), 0)}));
     json root = Node(
         std::to_string(id),
-        json::array({Sprite("Atlas/Bullet", prefix + "_0", 10),
-                     FlipBook("Atlas/Bullet", prefix, 4, 12, true),
+        json::array({Sprite("Atlas/spriteatlas/Bullet", prefix + "_0", 10),
+                     FlipBook("Atlas/spriteatlas/Bullet", prefix, 4, 12, true),
                      {{"type", "ParticleController"}, {"fields", {{"particleSystemArray", json::array()}}}},
                      {{"type", "BulletController"}, {"fields", {{"id", id}, {"particleController", ""}}}}}),
         json::array({trail}));
     ok = WriteJson(output / (path + ".json"), root.dump(1)) && ok;
   }
   if (atlas.Count() > 0)
-    ok = atlas.Write(output / "Atlas") && ok;
+    ok = atlas.Write(output) && ok;
   return ok;
 }
 
@@ -764,8 +764,9 @@ bool BuildEffects(const Catalog& catalog, const Looks& looks, const std::filesys
                          {"followDirection", false},
                          {"particleController", ""}}}};
     json flash =
-        Node("Flash", json::array({Sprite("Atlas/Effect", prefix + "_0", 20),
-                                   FlipBook("Atlas/Effect", prefix, frames, looping ? 10 : 12, looping)}));
+        Node("Flash",
+             json::array({Sprite("Atlas/spriteatlas/Effect", prefix + "_0", 20),
+                          FlipBook("Atlas/spriteatlas/Effect", prefix, frames, looping ? 10 : 12, looping)}));
     json sparks = Node("Particles", json::array({particles}));
     json root = Node(
         id,
@@ -783,13 +784,14 @@ bool BuildEffects(const Catalog& catalog, const Looks& looks, const std::filesys
                {0, 0, 0, 0},
                [frame](cairo_t* cr, int w, int h) { DrawFocus(cr, w, h, frame, 8); }});
   // The marker's own behaviour follows its target at a depth of -0.05.
-  json focus = Node("FocusTarget", json::array({Sprite("Atlas/Effect", "FocusTarget_0", -5, "Ground"),
-                                                FlipBook("Atlas/Effect", "FocusTarget", 8, 10, true),
-                                                {{"type", "FocusTarget"}, {"fields", {{"depth", -0.05}}}}}));
+  json focus =
+      Node("FocusTarget", json::array({Sprite("Atlas/spriteatlas/Effect", "FocusTarget_0", -5, "Ground"),
+                                       FlipBook("Atlas/spriteatlas/Effect", "FocusTarget", 8, 10, true),
+                                       {{"type", "FocusTarget"}, {"fields", {{"depth", -0.05}}}}}));
   // Written at the asset path the scene loads it from and at the team's prefab folder.
   for (const char* path : {"GamePlay/Misc/prefab/FocusTarget.json", "Prefab/Misc/FocusTarget.json"})
     ok = WriteJson(output / path, focus.dump(1)) && ok;
-  return atlas.Write(output / "Atlas") && ok;
+  return atlas.Write(output) && ok;
 }
 
 bool BuildTiles(const Catalog& catalog, const Looks& looks, const std::filesystem::path& output) {
@@ -830,7 +832,7 @@ bool BuildTiles(const Catalog& catalog, const Looks& looks, const std::filesyste
                  {0.5, 0.0},
                  {0, 0, 0, 0},
                  [frame](cairo_t* cr, int w, int h) { DrawDoor(cr, w, h, frame, 6); }});
-    ok = atlas.Write(output / "Atlas") && ok;
+    ok = atlas.Write(output) && ok;
   }
   for (const auto& [sheet, path] : catalog.spriteSheets) {
     if (sheet != "Ui" && sheet != "Icon" && sheet != "Effect" && sheet != "Bullet" && !used.count(sheet))
@@ -893,7 +895,7 @@ bool BuildInterface(const std::filesystem::path& output) {
                {b, b, b, b},
                [name = std::string(piece.name)](cairo_t* cr, int w, int h) { DrawUi(cr, name, w, h); }});
   }
-  return atlas.Write(output / "Atlas");
+  return atlas.Write(output);
 }
 
 } // namespace ArtGen

@@ -7,15 +7,15 @@
 
 namespace ArtGen {
 
-// Bullet prefabs (sprite, spin animation, trail particles, BulletController) and "Atlas/Bullet".
+// Bullet prefabs (sprite, spin animation, trail particles, BulletController) and "Atlas/spriteatlas/Bullet".
 bool BuildBullets(const Catalog& catalog, const Looks& looks, const std::filesystem::path& output);
 // Effect prefabs (EffectController, flash animation, particles), the focus
-// marker "Prefab/Misc/FocusTarget", and "Atlas/Effect".
+// marker "Prefab/Misc/FocusTarget", and "Atlas/spriteatlas/Effect".
 bool BuildEffects(const Catalog& catalog, const Looks& looks, const std::filesystem::path& output);
 // Ground, obstacle and door tiles of every scene look, one atlas per look named after it.
 bool BuildTiles(const Catalog& catalog, const Looks& looks, const std::filesystem::path& output);
 // Item and skill icon textures and dialogue portraits at the paths the tables
-// give, and the buff sprites of "Atlas/Icon".
+// give, and the buff sprites of "Atlas/spriteatlas/Icon".
 bool BuildIcons(const Catalog& catalog, const Looks& looks, const std::filesystem::path& output);
 // The map object of every scene (the Scene row's MapPath) drawn from its scene map
 // document under `resources`: a ground tile per cell, an obstacle per blocked cell, a door
@@ -28,7 +28,7 @@ bool BuildMaps(const Catalog& catalog, const Looks& looks, const std::filesystem
 // is left alone.
 bool BuildEffectTexts(const Catalog& catalog, const std::filesystem::path& resources,
                       const std::filesystem::path& output);
-// The interface skin "Atlas/Ui": panels, buttons, bars, joystick, frames.
+// The interface skin "Atlas/spriteatlas/Ui": panels, buttons, bars, joystick, frames.
 bool BuildInterface(const std::filesystem::path& output);
 
 } // namespace ArtGen

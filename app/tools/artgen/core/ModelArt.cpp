@@ -10,7 +10,7 @@
 namespace ArtGen {
 
 std::string ModelAtlasPath(int modelId) {
-  return "Atlas/Model" + std::to_string(modelId);
+  return AtlasBuilder::AssetPath("Model" + std::to_string(modelId));
 }
 
 namespace {

@@ -197,7 +197,7 @@ Catalog ReadCatalog(const std::filesystem::path& folder) {
     SoundRef sound{Cell(row, 1), 1};
     ToInt(Cell(row, 2), sound.soundType);
     if (sound.path.empty())
-      sound.path = "Sound/" + row[0];
+      sound.path = "Sound/wav_s/" + row[0];
     catalog.sounds[row[0]] = sound;
   }
   return catalog;

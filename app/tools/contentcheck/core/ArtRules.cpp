@@ -69,7 +69,7 @@ void ArtRules::Run() {
   CheckFiles("Bullet", 1, ".json", true);
   CheckFiles("Effect", 2, ".json", true);
   CheckFiles("Sound", 1, ".wav", true);
-  CheckFiles("SpriteSheet", 1, ".png", true);
+  // The atlas images are the ones their documents name (checked with the media).
   CheckFiles("SpriteSheet", 1, ".json", true);
   // Paths outside the shared asset conventions: reported, not failed.
   CheckFiles("EffectText", 1, ".json", false);

@@ -25,7 +25,7 @@ void MapSourceRules::Run() {
       mReport.Error(where, error);
     if (!result.sceneInfo)
       continue;
-    const std::string documentPath = fmt::format("SceneConfig/Scene{}.json", *sceneId);
+    const std::string documentPath = fmt::format("SceneConfig/txt/Scene{}.json", *sceneId);
     std::ifstream document(mResources / documentPath);
     if (!document) {
       mReport.Error(where,
@@ -37,7 +37,7 @@ void MapSourceRules::Run() {
         nlohmann::json::parse(SceneInfoJson::Write(*result.sceneInfo), nullptr, false);
     if (shipped != converted) {
       mReport.Error(documentPath, fmt::format("differs from its source {}; run maptool convert-all "
-                                              "assets/MapSources assets/Resources/SceneConfig",
+                                              "assets/MapSources assets/Resources/SceneConfig/txt",
                                               where));
     }
   }

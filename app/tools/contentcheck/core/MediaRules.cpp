@@ -1,5 +1,7 @@
 #include "app/tools/contentcheck/core/MediaRules.h"
 
+#include "engine/render/SpriteAtlas.h"
+
 #include <fmt/format.h>
 
 #include <cstdint>
@@ -99,7 +101,7 @@ void MediaRules::Run() {
       } else if (extension == ".wav") {
         CheckWav(file, where);
       } else if (extension == ".json" && where.starts_with("Atlas/")) {
-        CheckAtlas(file, where);
+        CheckAtlas(file, where, root);
       }
     }
   }
@@ -138,7 +140,8 @@ void MediaRules::CheckWav(const std::filesystem::path& file, const std::string& 
   }
 }
 
-void MediaRules::CheckAtlas(const std::filesystem::path& file, const std::string& where) {
+void MediaRules::CheckAtlas(const std::filesystem::path& file, const std::string& where,
+                            const std::filesystem::path& root) {
   const nlohmann::json atlas = nlohmann::json::parse(ReadBytes(file), nullptr, false);
   if (!atlas.is_object() || !atlas.contains("frames") || !atlas["frames"].is_array()) {
     mReport.Error(where, "not an atlas: expected {\"image\", \"frames\": [...]}");
@@ -149,7 +152,10 @@ void MediaRules::CheckAtlas(const std::filesystem::path& file, const std::string
     image = atlas["image"].get<std::string>();
   }
   std::string why;
-  const std::optional<PngSize> size = ReadPng(ReadBytes(file.parent_path() / image), why);
+  // The image is read where the game reads it: an asset path, or a file beside the document.
+  const std::string assetPath = std::filesystem::path(where).replace_extension().generic_string();
+  const std::optional<PngSize> size =
+      ReadPng(ReadBytes(root / (Engine::SpriteAtlas::ImageAssetPath(assetPath, image) + ".png")), why);
   if (!size) {
     mReport.Error(where, fmt::format("its image \"{}\": {}", image, why.empty() ? "missing" : why));
     return;

@@ -20,7 +20,8 @@ public:
 private:
   void CheckPng(const std::filesystem::path& file, const std::string& where);
   void CheckWav(const std::filesystem::path& file, const std::string& where);
-  void CheckAtlas(const std::filesystem::path& file, const std::string& where);
+  void CheckAtlas(const std::filesystem::path& file, const std::string& where,
+                  const std::filesystem::path& root);
 
   std::vector<std::filesystem::path> mRoots;
   ContentReport& mReport;

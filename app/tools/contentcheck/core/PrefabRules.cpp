@@ -1,6 +1,7 @@
 #include "app/tools/contentcheck/core/PrefabRules.h"
 
 #include "app/tools/contentcheck/core/JsonFields.h"
+#include "engine/render/SpriteAtlas.h"
 
 #include <fmt/format.h>
 
@@ -80,9 +81,15 @@ const std::set<std::string>* PrefabRules::Frames(const std::string& atlas) {
   if (found != mAtlases.end())
     return &found->second;
   std::ifstream file(mRoot / (atlas + ".json"));
-  if (atlas.empty() || !file || !std::filesystem::exists(mRoot / (atlas + ".png")))
+  if (atlas.empty() || !file)
     return nullptr;
   const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+  // The image the document names ("Atlas/png/<name>"), or the PNG of its own name beside it.
+  const nlohmann::json& image = MemberOrEmpty(json, "image");
+  const std::string imageName = image.is_string() ? image.get<std::string>()
+                                                  : std::filesystem::path(atlas).filename().string() + ".png";
+  if (!std::filesystem::exists(mRoot / (Engine::SpriteAtlas::ImageAssetPath(atlas, imageName) + ".png")))
+    return nullptr;
   std::set<std::string>& frames = mAtlases[atlas];
   for (const auto& frame : MemberOrEmpty(json, "frames"))
     frames.insert(StringField(frame, "name"));

@@ -247,7 +247,7 @@ void TableRules::CheckEffects() {
 void TableRules::CheckSounds() {
   const ContentDocument& sounds = mSet.Get("Sound");
   for (const ContentRow& row : sounds.Rows()) {
-    RequirePath(sounds, row, 1, "Sound/" + row.Key());
+    RequirePath(sounds, row, 1, "Sound/wav_s/" + row.Key());
     if (Int(row.Cell(2)) != 0 && Int(row.Cell(2)) != 1)
       mReport.Error(sounds.Where(row, 2), "0 music or 1 effect");
     if (Int(row.Cell(3)) == 0 || Int(row.Cell(3)) < -1)
@@ -262,7 +262,7 @@ void TableRules::CheckSounds() {
   }
   const ContentDocument& atlases = mSet.Get("SpriteSheet");
   for (const ContentRow& row : atlases.Rows()) {
-    RequirePath(atlases, row, 1, "Atlas/" + row.Key());
+    RequirePath(atlases, row, 1, "Atlas/spriteatlas/" + row.Key());
   }
   for (const char* id : {"Icon", "Ui"}) {
     if (!atlases.Has(std::string(id)))
@@ -629,7 +629,7 @@ void TableRules::CheckScenesAndTravel() {
   if (!scenes.Has(0))
     mReport.Error(scenes.Where(), "the home scene 0 has no row");
   for (const ContentRow& row : scenes.Rows()) {
-    RequirePath(scenes, row, 3, "SceneConfig/Scene" + row.Key());
+    RequirePath(scenes, row, 3, "SceneConfig/txt/Scene" + row.Key());
     if (row.Cell(4).empty())
       mReport.Error(scenes.Where(row, 4), "the scene needs its map object path");
     if (Int(row.Cell(2)) < 1)

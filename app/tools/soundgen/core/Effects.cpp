@@ -258,7 +258,7 @@ bool GenerateSounds(const std::filesystem::path& documents, const std::filesyste
   int count = 0;
   // Sound: 0 Id, 1 PathFileName, 2 SoundType (0 music, 1 effect).
   for (const auto& row : ArtGen::ReadDocument(documents / "Sound.txt")) {
-    const std::string& path = ArtGen::Cell(row, 1).empty() ? "Sound/" + row[0] : ArtGen::Cell(row, 1);
+    const std::string& path = ArtGen::Cell(row, 1).empty() ? "Sound/wav_s/" + row[0] : ArtGen::Cell(row, 1);
     const bool music = ArtGen::Cell(row, 2) == "0";
     Buffer buffer = music ? MakeMusic(row[0]) : MakeEffect(row[0]);
     if (!music)

@@ -105,7 +105,7 @@ TEST_F(ArtGeneratorTest, EveryModelHasEveryStateItsActorsPlayWithTheirEventsAndF
   for (const auto& [id, states] : expected) {
     SCOPED_TRACE(id);
     const json prefab = ReadJson(out / "Prefab/Model" / (std::to_string(id) + ".json"));
-    const json atlas = ReadJson(out / "Atlas" / ("Model" + std::to_string(id) + ".json"));
+    const json atlas = ReadJson(out / "Atlas/spriteatlas" / ("Model" + std::to_string(id) + ".json"));
     std::set<std::string> frames;
     for (const auto& f : atlas["frames"])
       frames.insert(f["name"].get<std::string>());
@@ -170,9 +170,10 @@ TEST_F(ArtGeneratorTest, EveryModelHasEveryStateItsActorsPlayWithTheirEventsAndF
 
 TEST_F(ArtGeneratorTest, WritesBulletEffectIconAndFocusAssetsAtTheirTablePaths) {
   ASSERT_TRUE(generated);
-  for (const char* file : {"Prefab/Bullet/200.json", "Prefab/Effect/400.json", "Prefab/Misc/FocusTarget.json",
-                           "GamePlay/Misc/prefab/FocusTarget.json", "Icon/Item/0.png", "Atlas/Bullet.png",
-                           "Atlas/Effect.json", "Atlas/Ui.json", "Atlas/Icon.json"})
+  for (const char* file :
+       {"Prefab/Bullet/200.json", "Prefab/Effect/400.json", "Prefab/Misc/FocusTarget.json",
+        "GamePlay/Misc/prefab/FocusTarget.json", "Icon/Item/0.png", "Atlas/png/Bullet.png",
+        "Atlas/spriteatlas/Effect.json", "Atlas/spriteatlas/Ui.json", "Atlas/spriteatlas/Icon.json"})
     EXPECT_TRUE(fs::exists(out / file)) << file;
   const json bullet = ReadJson(out / "Prefab/Bullet/200.json");
   ASSERT_NE(FindComponent(bullet, "BulletController"), nullptr);
@@ -222,11 +223,11 @@ TEST(ArtGeneratorOutput, AModelThatLeavesTheTablesLeavesTheOutputToo) {
   WriteModels(docs, {53001, 54001});
   ASSERT_TRUE(ArtGen::Generate({docs, root / "looks.json", out}));
   ASSERT_TRUE(fs::exists(out / "Prefab/Model/54001.json"));
-  ASSERT_TRUE(fs::exists(out / "Atlas/Model54001.png"));
+  ASSERT_TRUE(fs::exists(out / "Atlas/png/Model54001.png"));
   WriteModels(docs, {53001});
   ASSERT_TRUE(ArtGen::Generate({docs, root / "looks.json", out}));
   EXPECT_FALSE(fs::exists(out / "Prefab/Model/54001.json"));
-  EXPECT_FALSE(fs::exists(out / "Atlas/Model54001.png"));
+  EXPECT_FALSE(fs::exists(out / "Atlas/png/Model54001.png"));
   EXPECT_TRUE(fs::exists(out / "Prefab/Model/53001.json"));
   fs::remove_all(root);
 }

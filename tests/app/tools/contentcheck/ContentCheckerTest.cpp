@@ -210,7 +210,8 @@ class ContentCheckerFindsInMaps : public ::testing::TestWithParam<BrokenMap> {};
 TEST_P(ContentCheckerFindsInMaps, TheFault) {
   const BrokenMap& broken = GetParam();
   ContentCopy copy;
-  const fs::path path = copy.Resources() / "SceneConfig" / ("Scene" + std::to_string(broken.scene) + ".json");
+  const fs::path path =
+      copy.Resources() / "SceneConfig/txt" / ("Scene" + std::to_string(broken.scene) + ".json");
   nlohmann::json map = nlohmann::json::parse(ReadFile(path));
   broken.edit(map);
   WriteFile(path, map.dump());
@@ -306,7 +307,7 @@ TEST(MapSourceRules, ShippedMapsMatchTheirSources) {
   for (const Case& broken : {
            // A source edited without converting it again.
            Case{"Scene1.points.json", "\"refreshTime\": 20", "\"refreshTime\": 21",
-                "SceneConfig/Scene1.json: error: differs from its source MapSources/Scene1.txt"},
+                "SceneConfig/txt/Scene1.json: error: differs from its source MapSources/Scene1.txt"},
            // A source that does not convert at all.
            Case{"Scene2.txt", "#.", "#?", "MapSources/Scene2.txt"},
        }) {
@@ -418,19 +419,18 @@ TEST(ArtRules, PrefabFramesClipsAndIdsResolve) {
 TEST(ArtRules, GeneratedFilesAreWhatTheirNamesSay) {
   ContentCopy copy;
   const fs::path generated = copy.Root() / "generated";
-  WriteFile(generated / "Sound/Close.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16));
-  WriteFile(generated / "Sound/Button.wav", "not a sound");
-  WriteFile(generated / "Atlas/Icon.png", PngSignature);
-  WriteFile(generated / "Atlas/Ui.png", "GIF89a");
-  WriteFile(generated / "Atlas/Icon.json", "{\"frames\": [");
+  WriteFile(generated / "Sound/wav_s/Close.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16));
+  WriteFile(generated / "Sound/wav_s/Button.wav", "not a sound");
+  WriteFile(generated / "Atlas/png/Icon.png", PngSignature);
+  WriteFile(generated / "Atlas/png/Ui.png", "GIF89a");
+  WriteFile(generated / "Atlas/spriteatlas/Icon.json", "{\"frames\": [");
   const ContentReport report = ContentChecker::Run({copy.Resources(), generated});
-  EXPECT_FALSE(report.HasError("\"Sound/Close.wav\"")) << Describe(report);
-  EXPECT_TRUE(report.HasError("the generated \"Sound/Button.wav\" is not a readable wav file"))
+  EXPECT_FALSE(report.HasError("\"Sound/wav_s/Close.wav\"")) << Describe(report);
+  EXPECT_TRUE(report.HasError("the generated \"Sound/wav_s/Button.wav\" is not a readable wav file"))
       << Describe(report);
-  EXPECT_FALSE(report.HasError("\"Atlas/Icon.png\"")) << Describe(report);
-  EXPECT_TRUE(report.HasError("the generated \"Atlas/Ui.png\" is not a readable png file"))
-      << Describe(report);
-  EXPECT_TRUE(report.HasError("the generated \"Atlas/Icon.json\" is not a readable json file"))
+  EXPECT_FALSE(report.HasError("\"Atlas/png/Icon.png\"")) << Describe(report);
+  EXPECT_TRUE(report.HasError("Atlas/png/Ui.png")) << Describe(report);
+  EXPECT_TRUE(report.HasError("the generated \"Atlas/spriteatlas/Icon.json\" is not a readable json file"))
       << Describe(report);
 }
 
@@ -444,11 +444,13 @@ TEST(ViewTemplateRules, TemplatesOfBuiltScreensMustShipAndTheirSpritesExist) {
   for (const char* name : {"Panel", "ButtonRed", "ButtonGreen", "TipBack"}) {
     frames.push_back(json::object({{"name", name}}));
   }
-  WriteFile(generated / "Atlas/Ui.json", json::object({{"frames", frames}}).dump());
-  WriteFile(generated / "Atlas/Ui.png", PngSignature);
+  WriteFile(generated / "Atlas/spriteatlas/Ui.json",
+            json::object({{"image", "Atlas/png/Ui"}, {"frames", frames}}).dump());
+  WriteFile(generated / "Atlas/png/Ui.png", PngSignature);
   const ContentReport report = ContentChecker::Run({copy.Resources(), generated});
   EXPECT_TRUE(report.HasError("LoadingUi has no template")) << Describe(report);
-  EXPECT_TRUE(report.HasError("the atlas \"Atlas/Ui\" has no frame \"ButtonClose\"")) << Describe(report);
+  EXPECT_TRUE(report.HasError("the atlas \"Atlas/spriteatlas/Ui\" has no frame \"ButtonClose\""))
+      << Describe(report);
   EXPECT_FALSE(report.HasError("no frame \"TipBack\"")) << Describe(report);
   // A view whose screen is not built yet may lack its template.
   EXPECT_FALSE(report.HasError("RankingUi")) << Describe(report);

@@ -42,7 +42,7 @@ namespace world_test {
 
 inline std::filesystem::path ResourcesRoot() {
   const std::filesystem::path staged = std::filesystem::path(TARN_BINARY_DIR) / "data/Resources";
-  if (std::filesystem::exists(staged / "SceneConfig/Scene0.json")) {
+  if (std::filesystem::exists(staged / "SceneConfig/txt/Scene0.json")) {
     return staged;
   }
   return std::filesystem::path(TARN_SOURCE_DIR) / "assets/Resources";
