@@ -94,7 +94,7 @@ MAX_LEVEL = 60
 def next_level_exp(level):
     # Above level 35 each level asks a little more again, so the last hunting grounds keep a player
     # busy for hours instead of minutes.
-    steep = 1 + 0.06 * max(0, level - 35)
+    steep = 1 + 0.09 * max(0, level - 35)
     return round((30 * level * level + 90 * level + 30) * steep)
 
 

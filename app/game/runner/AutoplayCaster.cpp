@@ -13,7 +13,9 @@
 #include "game/Hotfix/GamePlay/Component/SkillComponent.h"
 #include "game/Hotfix/GamePlay/Scene/GameMode.h"
 #include "game/Hotfix/GamePlay/Scene/GameWorld.h"
+#include "game/Hotfix/GamePlay/Skill/AreaGroupTargetInfo.h"
 #include "game/Hotfix/GamePlay/Skill/Skill.h"
+#include "game/Hotfix/GamePlay/Skill/SkillTargetQuery.h"
 #include "game/Hotfix/GamePlay/Skill/SkillUseType.h"
 #include "game/Hotfix/GameUi/BattleUi/View/BattleView.h"
 #include "game/Hotfix/GameUi/SkillUi/Module/SkillModule.h"
@@ -30,9 +32,9 @@ namespace {
 constexpr std::array<int32_t, 5> AutoFightSkills = {GameDefine::leiDianShu, GameDefine::baoLieHuoYan,
                                                     GameDefine::liuXingHuoYu, GameDefine::zhaoHuanKuLou,
                                                     GameDefine::magicShield};
-constexpr float HealBelow = 0.6F;        // the hero's share of life under which a heal is worth it
+constexpr float HealBelow = 0.75F;       // the hero's share of life under which a heal is worth it
 constexpr float MinionHealBelow = 0.4F;  // the same for the skeleton
-constexpr float HideBelow = 0.35F;       // a hero this low among foes slips away
+constexpr float HideBelow = 0.5F;        // a hero this low among foes slips away
 constexpr float BlowsWorthASkill = 3.0F; // a foe that would take this many plain blows is worth a skill
 constexpr int32_t FoesForAnArea = 2;     // an area attack is for at least this many foes
 
@@ -67,6 +69,19 @@ bool WorthASkill(const Hero& hero, const FightActor& foe) {
 size_t TargetCount(Skill& skill) {
   const auto targets = skill.GetTargetFightActorList();
   return targets ? targets->size() : 0;
+}
+
+// Whether the foe lies in the automatic fight's search area (the hero's attack distance wide and
+// high, centred on the hero), the only foes it shoots at; the others it walks toward.
+bool InAutoFightReach(Hero& hero, FightActor& foe) {
+  AreaGroupTargetInfo area;
+  area.targetCamp = SkillTargetInfo::CampEnemy;
+  area.targetType = 0;
+  area.origin = 1;
+  area.width = hero.heroData->attackDistance;
+  area.height = area.width;
+  const auto around = SkillTargetQuery::GetTargetFightActorList(&hero, &area, true);
+  return around && std::find(around->begin(), around->end(), &foe) != around->end();
 }
 
 bool HasBuffOfClass(const FightActor& actor, BuffTypeEnum type) {
@@ -160,6 +175,14 @@ bool AutoplayCaster::Step(AutoplayHand& hand) {
     ++mPresses[button->SkillId()];
     return true;
   }
+  // A foe within the attack distance but outside the automatic fight's search area (a caster
+  // keeping five cells away) would be circled for ever, the hero stepping toward it and stopping
+  // again: a player taps the attack button at it.
+  if (FightActor* foe = FoeInRange(*hero); foe != nullptr && !InAutoFightReach(*hero, *foe)) {
+    hand.Tap(ViewId::BattleUi, "Content/Attack");
+    ++mAttackPresses;
+    return true;
+  }
   return false;
 }
 
@@ -169,6 +192,7 @@ void AutoplayCaster::AddToSummary(nlohmann::json& summary) const {
     presses[std::to_string(id)] = count;
   }
   summary["skillPresses"] = presses;
+  summary["attackPresses"] = mAttackPresses;
   nlohmann::json buttons = nlohmann::json::array();
   if (const BattleView* battle = BattleView::Current()) {
     for (const auto& handle : battle->skillButtonViewArray) {

@@ -19,7 +19,8 @@ class SkillTableEntry;
 // ready, the skill is not cooling down, the magic suffices and its use is at hand (a heal for
 // a hurt hero or skeleton, poison for an unpoisoned foe in range that is worth it, the push
 // for foes at the hero's side, the hiding for a hero in trouble, the judgement for a foe that
-// would take many blows).
+// would take many blows). A foe the automatic fight leaves alone though it is in range gets the
+// attack button.
 class AutoplayCaster {
 public:
   // A change of one skill's in-use switch the player wants.
@@ -33,11 +34,13 @@ public:
   // One look at the fight while the hand is free and no other screen is open: queues a tap on
   // the button of the first shown skill that fits. Whether it tapped.
   bool Step(AutoplayHand& hand);
-  // "skillPresses" (by skill id) and "skillButtons" (the skills on the buttons, in order).
+  // "skillPresses" (by skill id), "attackPresses" and "skillButtons" (the skills on the
+  // buttons, in order).
   void AddToSummary(nlohmann::json& summary) const;
 
 private:
   static bool Fits(Hero& hero, Skill& skill, const SkillTableEntry& row);
 
   std::map<int32_t, int64_t> mPresses; // taps on skill buttons, by skill id
+  int64_t mAttackPresses = 0;          // taps on the attack button
 };

@@ -1,4 +1,6 @@
 #include "app/game/runner/AutoPlayer.h"
+#include "app/game/runner/AutoplayCaster.h"
+#include "app/game/runner/AutoplayHand.h"
 #include "engine/loop/MainLoop.h"
 #include "game/Hotfix/GameDocument/Table/PlayerTable.h"
 #include "game/Hotfix/GameDocument/Table/TransferTable.h"
@@ -14,6 +16,11 @@ namespace {
 
 class AutoplaySkills : public view_test::ViewFixture {
 protected:
+  static int64_t AttackPresses(const AutoplayCaster& caster) {
+    nlohmann::json summary;
+    caster.AddToSummary(summary);
+    return summary.at("attackPresses").get<int64_t>();
+  }
   void ReachLevel(int32_t level) {
     while (DataMediator::GetPlayerLevel() < level) {
       const auto row = PlayerTable::instance().GetEntry(DataMediator::GetPlayerLevel());
@@ -64,6 +71,43 @@ TEST_F(AutoplaySkills, ThePlayerPutsTheSkillsTheAutomaticFightLeavesOnTheButtons
   EXPECT_TRUE(castByHand(summary)) << "the poison or the push was cast by its button: " << summary.dump();
   const auto& presses = summary.at("skillPresses");
   EXPECT_TRUE(presses.contains("3000") || presses.contains("9000")) << "by the battle screen's buttons";
+}
+
+TEST_F(AutoplaySkills, AFoeInRangeButOutsideTheAutomaticFightsSearchAreaGetsTheAttackButton) {
+  EnterPlay();
+  const auto transfer = TransferTable::instance().GetEntry(1);
+  ASSERT_NE(transfer, nullptr);
+  SetCount(GameDefine::goldCoinId, 100);
+  Mode().SendTransferSceneRequest(1, transfer->doorId);
+  Run(3.0); // the journey's loading screen goes, the monsters appear
+  ASSERT_FALSE(Mode().gameScene->monsterList.empty());
+  for (const auto& monster : Mode().gameScene->monsterList) {
+    monster->monsterAi->SetActive(false); // they stand where they are put
+  }
+  Monster& foe = *Mode().gameScene->monsterList.front();
+  AutoplayHand hand;
+  hand.Attach(*loop);
+  AutoplayCaster caster;
+  // The search area is the attack distance (6) wide, centred on the hero: three cells each way.
+  struct FoeCase {
+    int32_t cellsAway;
+    bool attackPressed;
+  };
+  for (const FoeCase& c : {FoeCase{5, true}, FoeCase{2, false}}) {
+    SCOPED_TRACE(c.cellsAway);
+    const Vector2Int at = TheHero().heroData->gridPosition;
+    foe.SetGridPosition({at.x + c.cellsAway, at.y}, true);
+    TheHero().SetTargetActor(&foe);
+    Frames(2);
+    ASSERT_EQ(TheHero().heroData->actorState, ActorState::Idle);
+    TheHero().lastActionId = -1;
+    const int64_t before = AttackPresses(caster);
+    EXPECT_EQ(caster.Step(hand), c.attackPressed);
+    Frames(4);
+    EXPECT_EQ(TheHero().lastActionId == 0, c.attackPressed) << "the attack button shoots at the foe";
+    EXPECT_EQ(AttackPresses(caster) - before, c.attackPressed ? 1 : 0);
+    Run(1.0);
+  }
 }
 
 } // namespace
