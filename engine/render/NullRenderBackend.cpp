@@ -14,9 +14,7 @@ NullRenderBackend::NullRenderBackend(int width, int height)
 std::shared_ptr<Texture> NullRenderBackend::LoadTexture(const std::filesystem::path& png) {
   int width = 0;
   int height = 0;
-  std::string error;
-  if (!PngHeader::ReadSize(png, width, height, error)) {
-    Log::ErrorF("Texture \"{}\" cannot be read: {}", png.string(), error);
+  if (!PngHeader::ReadTextureSize(png, width, height)) {
     return nullptr;
   }
   return std::make_shared<Texture>(width, height, png.string(), nullptr, mOwner);

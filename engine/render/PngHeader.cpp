@@ -1,5 +1,7 @@
 #include "engine/render/PngHeader.h"
 
+#include "engine/core/Log.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -52,6 +54,15 @@ bool ReadSize(const std::filesystem::path& png, int& width, int& height, std::st
   }
   return ReadSizeInMemory(std::string_view(head.data(), got > 0 ? static_cast<size_t>(got) : 0), width,
                           height, error);
+}
+
+bool ReadTextureSize(const std::filesystem::path& png, int& width, int& height) {
+  std::string error;
+  if (!ReadSize(png, width, height, error)) {
+    Log::ErrorF("Texture \"{}\" cannot be read: {}", png.string(), error);
+    return false;
+  }
+  return true;
 }
 
 } // namespace Engine::PngHeader

@@ -14,6 +14,9 @@ constexpr int MaxSide = 4096;
 // `error`, when the path is not a regular file, not a PNG, or the image is empty or larger than
 // MaxSide on a side; a FIFO or a device is refused at once instead of blocking.
 bool ReadSize(const std::filesystem::path& png, int& width, int& height, std::string& error);
+// ReadSize for a texture about to be made: a refusal is logged ("Texture \"<path>\" cannot be
+// read: <reason>").
+bool ReadTextureSize(const std::filesystem::path& png, int& width, int& height);
 // The same for an image in memory (a download, a bundle's image).
 bool ReadSizeInMemory(std::string_view bytes, int& width, int& height, std::string& error);
 

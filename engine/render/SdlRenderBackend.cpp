@@ -51,9 +51,7 @@ std::shared_ptr<Texture> SdlRenderBackend::LoadTexture(const std::filesystem::pa
   // is refused before any pixel is read.
   int width = 0;
   int height = 0;
-  std::string error;
-  if (!PngHeader::ReadSize(png, width, height, error)) {
-    Log::ErrorF("Texture \"{}\" cannot be read: {}", png.string(), error);
+  if (!PngHeader::ReadTextureSize(png, width, height)) {
     return nullptr;
   }
   SDL_Surface* surface = IMG_Load(png.string().c_str());
