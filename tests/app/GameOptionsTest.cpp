@@ -12,7 +12,7 @@ TEST(GameOptions, ReadsEveryOption) {
   std::optional<GameOptions> options =
       GameOptions::Parse({"--headless", "--seconds", "2.5", "--seed", "42", "--autoplay", "--data-root",
                           "/tmp/d", "--persistent", "/tmp/p", "--screenshot", "/tmp/s.png", "--view",
-                          "MessageBoxUi", "--platform", "android"},
+                          "MessageBoxUi", "--platform", "android", "--asset-source", "bundles"},
                          error);
   ASSERT_TRUE(options.has_value()) << error;
   EXPECT_TRUE(options->headless);
@@ -24,12 +24,14 @@ TEST(GameOptions, ReadsEveryOption) {
   EXPECT_EQ(options->screenshot, "/tmp/s.png");
   EXPECT_EQ(options->view, "MessageBoxUi");
   EXPECT_EQ(options->platform, GameOptions::Platform::Android);
+  EXPECT_EQ(options->assetSource, AssetSource::assetBundle);
 
   options = GameOptions::Parse({}, error);
   ASSERT_TRUE(options.has_value());
   EXPECT_FALSE(options->headless);
   EXPECT_FALSE(options->seconds.has_value());
   EXPECT_EQ(options->platform, GameOptions::Platform::Linux);
+  EXPECT_FALSE(options->assetSource.has_value()) << "GameConfig.txt decides";
 }
 
 TEST(GameOptions, RefusesBadArgumentsNamingTheProblem) {
@@ -49,6 +51,8 @@ TEST(GameOptions, RefusesBadArgumentsNamingTheProblem) {
       {{"--view"}, "needs a value"},
       {{"--view", "Bag"}, "view name of the view table"},
       {{"--view", "None"}, "not \"None\""},
+      {{"--asset-source", "disk"}, "package or bundles, not \"disk\""},
+      {{"--asset-source"}, "--asset-source needs a value"},
   };
   for (const auto& [arguments, expected] : cases) {
     std::string error;

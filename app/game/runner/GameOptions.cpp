@@ -26,7 +26,7 @@ bool ParseSeed(const std::string& text, uint32_t& seed) {
 const char* GameOptions::Usage() {
   return "usage: game [--headless | --screenshot FILE] [--seconds N] [--seed S] [--autoplay] [--data-root "
          "DIR] [--persistent DIR] [--report FILE] [--scene ID] [--view NAME] [--gallery FILE] "
-         "[--user-agreement] [--platform linux|android]\n"
+         "[--user-agreement] [--platform linux|android] [--asset-source package|bundles]\n"
          "  --headless        no window and no sound; runs on the virtual clock and prints a summary\n"
          "  --seconds N       run N seconds of game time (a window runs until it is closed without it)\n"
          "  --seed S          seed of the run's random numbers (0 to 4294967295)\n"
@@ -41,7 +41,9 @@ const char* GameOptions::Usage() {
          "(MessageBoxUi, LoadingUi, "
          "...)\n"
          "  --user-agreement  ask for the user agreement before the logo until it was accepted once\n"
-         "  --platform P      linux (the default) or android: touch only, a phone-shaped screen\n";
+         "  --platform P      linux (the default) or android: touch only, a phone-shaped screen\n"
+         "  --asset-source S  package or bundles: the packaged files or the asset bundles of\n"
+         "                    StreamingAssets/assetbundles, instead of GameConfig.txt's assetSource\n";
 }
 
 std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -107,6 +109,19 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         options.platform = Platform::Android;
       } else {
         error = fmt::format("--platform wants linux or android, not \"{}\"", *text);
+        return std::nullopt;
+      }
+    } else if (argument == "--asset-source") {
+      const std::string* text = value();
+      if (text == nullptr) {
+        return std::nullopt;
+      }
+      if (*text == "package") {
+        options.assetSource = AssetSource::package;
+      } else if (*text == "bundles") {
+        options.assetSource = AssetSource::assetBundle;
+      } else {
+        error = fmt::format("--asset-source wants package or bundles, not \"{}\"", *text);
         return std::nullopt;
       }
     } else if (argument == "--view") {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Package/AssetManager/AssetSource.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -9,7 +11,7 @@
 // The command line of the game:
 //   game [--headless | --screenshot FILE] [--seconds N] [--seed S] [--autoplay] [--data-root DIR]
 //        [--persistent DIR] [--report FILE] [--scene ID] [--view NAME] [--gallery FILE] [--user-agreement]
-//        [--platform linux|android]
+//        [--platform linux|android] [--asset-source package|bundles]
 struct GameOptions {
   // Which platform's behaviour the game follows. Android on the desktop: touch input only (the
   // mouse acts as a finger), the Android branches of the game, a phone-shaped screen.
@@ -28,6 +30,7 @@ struct GameOptions {
   std::filesystem::path gallery;       // draw every view that has a template into this PNG sheet
   bool userAgreement = false;          // the build asks for the user agreement before the logo
   Platform platform = Platform::Linux;
+  std::optional<AssetSource> assetSource; // where the assets come from instead of GameConfig.txt's choice
   bool help = false;
 
   // Reads the arguments after the program name; nullopt with the reason in `error`.

@@ -1,8 +1,7 @@
 #include "app/game/runner/GameRunner.h"
 
-#include "app/game/runner/PhoneScreen.h"
-
 #include "app/game/runner/BattleShortcuts.h"
+#include "app/game/runner/PhoneScreen.h"
 #include "app/game/runner/ProgressKeeper.h"
 #include "app/game/runner/UiGallery.h"
 #include "engine/audio/AudioSystem.h"
@@ -51,8 +50,8 @@
 #include <fmt/format.h>
 
 #include <cstdio>
-#include <optional>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -78,6 +77,7 @@ GameRunner::GameRunner(GameOptions options, std::filesystem::path executablePath
 GameRunner::~GameRunner() {
   GameEvent::OnEnterGameEvent.Remove(EnteredGameHandler());
   GameEvent::OnGameStartFinishedEvent.Remove(LoginReadyHandler());
+  GameEvent::OnGameConfigLoadedEvent.Remove(ConfigLoadedHandler());
   StartupFlow::Uninstall();
 }
 
@@ -85,6 +85,17 @@ EventHandler<> GameRunner::EnteredGameHandler() {
   return EventHandler<>::Owned(this, [this] {
     mEnteredGame = true;
     GoToRequestedScene();
+  });
+}
+
+EventHandler<const GameConfigData*> GameRunner::ConfigLoadedHandler() {
+  return EventHandler<const GameConfigData*>::Owned(this, [this](const GameConfigData*) {
+    // The login screen switches the source later; the command line's choice is in by then.
+    if (mOptions.assetSource && GameMain::gameConfigData != nullptr) {
+      GameMain::gameConfigData->assetSource = *mOptions.assetSource == AssetSource::assetBundle ? 1 : 0;
+      Engine::Log::InfoF("Assets from the {} (--asset-source)",
+                         *mOptions.assetSource == AssetSource::assetBundle ? "asset bundles" : "package");
+    }
   });
 }
 
@@ -173,6 +184,7 @@ void GameRunner::BuildStartScene(Engine::MainLoop& loop) {
   StartupFlow::Install();
   GameEvent::OnEnterGameEvent.Add(EnteredGameHandler());
   GameEvent::OnGameStartFinishedEvent.Add(LoginReadyHandler());
+  GameEvent::OnGameConfigLoadedEvent.Add(ConfigLoadedHandler());
   BuildWorld(loop);
   BuildInterface(loop);
   WatchStartUp(loop);
@@ -297,7 +309,8 @@ void GameRunner::UsePlatform(bool window, int screenWidth, int screenHeight) {
     }
     return;
   }
-  Engine::Application::SetPlatform(window ? Engine::RuntimePlatform::LinuxPlayer : Engine::RuntimePlatform::Headless);
+  Engine::Application::SetPlatform(window ? Engine::RuntimePlatform::LinuxPlayer
+                                          : Engine::RuntimePlatform::Headless);
 #else
   (void)window;
   (void)screenWidth;

@@ -55,6 +55,8 @@ private:
   EventHandler<> EnteredGameHandler();
   // Logs how long the launch took to the login screen's normal state (tables loaded, enter shown).
   EventHandler<> LoginReadyHandler();
+  // Applies --asset-source to the configuration as it arrives.
+  EventHandler<const GameConfigData*> ConfigLoadedHandler();
   // With --scene: the hero goes straight to that scene once the game is entered.
   void GoToRequestedScene();
   // Android's phone with --platform android (on the desktop), else the window's or headless platform.

@@ -160,6 +160,20 @@ TarnAssetBundleManager::LoadAssetBytes(std::string_view assetPathFileName, Engin
   return std::nullopt;
 }
 
+std::vector<std::string> TarnAssetBundleManager::FindUnreadableAssetBundles() {
+  std::vector<std::string> unreadable;
+  if (!mAssetBundleManifest) {
+    return unreadable;
+  }
+  for (const std::string& bundle : mAssetBundleManifest->GetAllAssetBundles()) {
+    const auto node = GetAddAssetBundleNode(bundle);
+    if (!node->IsLoaded() && !Engine::AssetBundle::LoadFromFile(node->ChooseFile())) {
+      unreadable.push_back(node->ChooseFile());
+    }
+  }
+  return unreadable;
+}
+
 void TarnAssetBundleManager::ForgetUnloadedAssetPaths() {
   std::erase_if(mAssetPathNodeDictionary, [](const auto& item) {
     auto bundle = item.second->assetBundleNode.lock();

@@ -60,6 +60,11 @@ public:
   // Loads the bundle of a scene path with its dependencies now; false (logged) when it cannot.
   bool LoadSceneBundle(std::string_view scenePathFileName);
 
+  // The files of the bundles the manifest lists that cannot be read now (missing, cut, damaged
+  // or made with another key), each one logged with its path; none without a manifest. Reads
+  // every bundle that is not loaded once and lets it go again.
+  std::vector<std::string> FindUnreadableAssetBundles();
+
   // Unloads every bundle that no retained asset needs any more.
   void GarbageCollect();
   // Unloads every bundle and forgets every node.

@@ -44,7 +44,8 @@ protected:
     fs::remove_all(folder, ignored);
   }
 
-  AutoRun Play(const std::string& persistent, int seconds, int seed) {
+  // `extra`: more arguments of the game, quoted as the shell needs.
+  AutoRun Play(const std::string& persistent, int seconds, int seed, const std::string& extra = "") {
     const fs::path game = fs::path(TARN_BINARY_DIR) / "bin" / "game";
     const fs::path out = folder / "out.txt";
     const fs::path report = folder / "report.txt";
@@ -52,7 +53,7 @@ protected:
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + game.string() +
                                 "' --headless --autoplay --seconds " + std::to_string(seconds) + " --seed " +
                                 std::to_string(seed) + " --persistent '" + (folder / persistent).string() +
-                                "' --report '" + report.string() + "' >'" + out.string() +
+                                "' --report '" + report.string() + "' " + extra + " >'" + out.string() +
                                 "' 2>&1 </dev/null";
     const int status = std::system(command.c_str());
     AutoRun run;
@@ -151,6 +152,37 @@ TEST_F(AutoplayTest, AnHourSpendsThroughTheScreensAndStillReachesLevelTenAndTwoS
   EXPECT_GE(run.summary.at("missionsCompleted").get<int>(), 1);
   EXPECT_GE(run.summary.at("playerLevel").get<int>(), 10);
   EXPECT_GE(run.summary.at("scenesVisited").size(), 2U);
+}
+
+// The asset bundles the build packs hold the whole game: from a content folder whose resources are
+// only the package files ("_p"), the bundles play ten minutes exactly as the packaged files do.
+TEST_F(AutoplayTest, TheBundlesPlayTheSameTenMinutesAsThePackagedFiles) {
+  const fs::path data = fs::path(TARN_BINARY_DIR) / "data";
+  ASSERT_TRUE(fs::exists(data / "StreamingAssets/assetbundles/assetbundles"))
+      << "the build packs the bundles";
+  const fs::path bundlesOnly = folder / "bundles only";
+  fs::create_directories(bundlesOnly / "Resources");
+  fs::create_directories(bundlesOnly / "StreamingAssets");
+  fs::copy(data / "Resources/Package_p", bundlesOnly / "Resources/Package_p", fs::copy_options::recursive);
+  fs::copy_file(data / "StreamingAssets/GameConfig.txt", bundlesOnly / "StreamingAssets/GameConfig.txt");
+  fs::create_directory_symlink(data / "StreamingAssets/assetbundles",
+                               bundlesOnly / "StreamingAssets/assetbundles");
+
+  const AutoRun package = Play("package", 600, 7, "--asset-source package");
+  const AutoRun bundles =
+      Play("bundles", 600, 7, "--asset-source bundles --data-root '" + bundlesOnly.string() + "'");
+  ASSERT_EQ(package.exitCode, 0) << package.output;
+  ASSERT_EQ(bundles.exitCode, 0) << bundles.output;
+  EXPECT_NE(bundles.output.find("Assets from the asset bundles"), std::string::npos) << bundles.output;
+  for (const char* fault : {"lies in no bundle", "cannot be loaded", "has no asset", "not found under"}) {
+    EXPECT_EQ(bundles.output.find(fault), std::string::npos) << fault << "\n" << bundles.output;
+  }
+  EXPECT_GT(TotalKills(bundles), 20) << bundles.output;
+  nlohmann::json a = package.summary;
+  nlohmann::json b = bundles.summary;
+  a.erase("wallSeconds");
+  b.erase("wallSeconds");
+  EXPECT_EQ(a, b);
 }
 
 } // namespace

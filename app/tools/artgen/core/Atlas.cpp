@@ -106,7 +106,7 @@ void AtlasBuilder::Render() {
   }
 }
 
-bool AtlasBuilder::Write(const std::filesystem::path& resources) {
+bool AtlasBuilder::Write(const std::filesystem::path& resources, const std::string& root) {
   Render();
   Pack();
   auto release = [this] {
@@ -137,8 +137,8 @@ bool AtlasBuilder::Write(const std::filesystem::path& resources) {
   }
   cairo_destroy(cr);
   release();
-  const auto pngPath = resources / (ImagePath(mName) + ".png");
-  const auto jsonPath = resources / (AssetPath(mName) + ".json");
+  const auto pngPath = resources / (ImagePath(mName, root) + ".png");
+  const auto jsonPath = resources / (AssetPath(mName, root) + ".json");
   std::error_code madeError;
   std::filesystem::create_directories(pngPath.parent_path(), madeError);
   std::filesystem::create_directories(jsonPath.parent_path(), madeError);
@@ -148,7 +148,7 @@ bool AtlasBuilder::Write(const std::filesystem::path& resources) {
     Engine::Log::ErrorF("artgen: cannot write {}: {}", pngPath.string(), cairo_status_to_string(status));
     return false;
   }
-  nlohmann::json doc = {{"image", ImagePath(mName)},
+  nlohmann::json doc = {{"image", ImagePath(mName, root)},
                         {"width", mWidth},
                         {"height", mHeight},
                         {"pixelsPerUnit", 100},

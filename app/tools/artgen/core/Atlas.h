@@ -39,14 +39,22 @@ public:
   size_t Count() const { return mSprites.size(); }
   bool Has(const std::string& spriteName) const;
 
-  // The asset path of the atlas document of that name ("Atlas/spriteatlas/<name>").
-  static std::string AssetPath(const std::string& name) { return "Atlas/spriteatlas/" + name; }
-  // The asset path of its image ("Atlas/png/<name>"), which the document names.
-  static std::string ImagePath(const std::string& name) { return "Atlas/png/" + name; }
+  // The folder of package assets ("_p"): read from the packaged resources in every mode.
+  static constexpr const char* PackageRoot = "Package_p/";
 
-  // Writes the image and the document under the resources folder `resources`; false
-  // (logged) on failure.
-  bool Write(const std::filesystem::path& resources);
+  // The asset path of the atlas document of that name ("Atlas/spriteatlas/<name>"), below
+  // `root` ("" or PackageRoot).
+  static std::string AssetPath(const std::string& name, const std::string& root = "") {
+    return root + "Atlas/spriteatlas/" + name;
+  }
+  // The asset path of its image ("Atlas/png/<name>"), which the document names.
+  static std::string ImagePath(const std::string& name, const std::string& root = "") {
+    return root + "Atlas/png/" + name;
+  }
+
+  // Writes the image and the document under the resources folder `resources`, below `root`;
+  // false (logged) on failure.
+  bool Write(const std::filesystem::path& resources, const std::string& root = "");
 
   // Packs without drawing; the sheet's size, for tests and the contact sheet.
   std::array<int, 2> Pack();

@@ -895,7 +895,9 @@ bool BuildInterface(const std::filesystem::path& output) {
                {b, b, b, b},
                [name = std::string(piece.name)](cairo_t* cr, int w, int h) { DrawUi(cr, name, w, h); }});
   }
-  return atlas.Write(output);
+  // The start-up screens are package assets, shown before the bundles are read: the package
+  // holds a copy of the skin for them.
+  return atlas.Write(output) && atlas.Write(output, AtlasBuilder::PackageRoot);
 }
 
 } // namespace ArtGen

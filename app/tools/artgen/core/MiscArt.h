@@ -28,7 +28,8 @@ bool BuildMaps(const Catalog& catalog, const Looks& looks, const std::filesystem
 // is left alone.
 bool BuildEffectTexts(const Catalog& catalog, const std::filesystem::path& resources,
                       const std::filesystem::path& output);
-// The interface skin "Atlas/spriteatlas/Ui": panels, buttons, bars, joystick, frames.
+// The interface skin "Atlas/spriteatlas/Ui" (and its package copy "Package_p/Atlas/spriteatlas/Ui"
+// for the start-up screens): panels, buttons, bars, joystick, frames.
 bool BuildInterface(const std::filesystem::path& output);
 
 } // namespace ArtGen

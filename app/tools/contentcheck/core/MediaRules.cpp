@@ -100,7 +100,8 @@ void MediaRules::Run() {
         CheckPng(file, where);
       } else if (extension == ".wav") {
         CheckWav(file, where);
-      } else if (extension == ".json" && where.starts_with("Atlas/")) {
+      } else if (extension == ".json" &&
+                 (where.starts_with("Atlas/") || where.starts_with("Package_p/Atlas/"))) {
         CheckAtlas(file, where, root);
       }
     }

@@ -121,6 +121,9 @@ void GameMode::LoadGamePlayData() {
   sceneData->ForceRefreshMonster();
   gameScene->SetData(sceneData);
   gameScene->OnAwake();
+  if (!gameScene->IsLoaded()) {
+    ReportSceneLoadFailure(gameState->sceneId);
+  }
 
   std::shared_ptr<HeroData> heroData = HeroData::CreateHeroData(GameInstance::Instance().userId);
   if (sceneData->sceneInfo != nullptr) {
@@ -322,8 +325,8 @@ void GameMode::ChangeScene(int32_t sceneId) {
   }
   GameSceneData* target = gameState->GetAddSceneData(sceneId);
   if (target->sceneInfo == nullptr) {
-    // The game's data always gives an enterable scene a row and a map; without them the hero stays.
     Engine::Log::ErrorF("Scene {} cannot be entered: it has no Scene row or no scene map document", sceneId);
+    ReportSceneLoadFailure(sceneId);
     return;
   }
   gameScene->OnDestroy();
@@ -331,11 +334,20 @@ void GameMode::ChangeScene(int32_t sceneId) {
   target->UpdateData();
   gameScene->SetData(target);
   gameScene->OnAwake();
+  if (!gameScene->IsLoaded()) {
+    ReportSceneLoadFailure(sceneId);
+  }
   if (hero != nullptr) {
     hero->gameSceneData = target;
   }
   for (const auto& minion : minionList) {
     minion->gameSceneData = target;
+  }
+}
+
+void GameMode::ReportSceneLoadFailure(int32_t sceneId) {
+  if (GetPresenters().sceneLoadFailed) {
+    GetPresenters().sceneLoadFailed(sceneId);
   }
 }
 

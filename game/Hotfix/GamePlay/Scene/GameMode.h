@@ -39,12 +39,15 @@ public:
     std::function<void()> removeReviveView;
     std::function<void()> closeTransferView;
     std::function<void()> showBattleView;
+    // A scene of the game could not be loaded (its map document or map object): play cannot go
+    // on. Without it the hero stays where it is.
+    std::function<void(int32_t sceneId)> sceneLoadFailed;
   };
   static Presenters& GetPresenters();
 
   static constexpr int32_t DiamondRewardType = 10; // the diamond video
-  static constexpr int32_t TiliRewardType = 20;   // the stamina video
-  static constexpr int32_t ReviveRewardType = 30; // the instant revive video
+  static constexpr int32_t TiliRewardType = 20;    // the stamina video
+  static constexpr int32_t ReviveRewardType = 30;  // the instant revive video
 
   GameMode();
   ~GameMode() override;
@@ -105,6 +108,8 @@ private:
   template <class T, class D> std::unique_ptr<T> CreateStandingActor(std::shared_ptr<D> data);
   void PlaceHeroAtHomeBornPoint();
   void PlaceMinionsBehindHero();
+  // A scene that cannot be played: told to the presenter, which ends play.
+  void ReportSceneLoadFailure(int32_t sceneId);
   void ChangeSceneThroughSwitcher(int32_t sceneId, bool home);
 
   std::shared_ptr<RealtimeTimerTask> mSecondTask;        // the one-second task

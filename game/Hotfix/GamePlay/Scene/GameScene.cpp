@@ -136,9 +136,10 @@ void GameScene::AddMonsters(const std::vector<std::shared_ptr<MonsterData>>& dat
 
 void GameScene::LoadScene() {
   DestroyScene();
+  mMapFailed = false;
   if (gameSceneData != nullptr && gameSceneData->sceneTableEntry != nullptr) {
     // Scene row: MapPath, the asset path of the map object.
-    LoadMap(gameSceneData->sceneTableEntry->mapPath);
+    mMapFailed = !LoadMap(gameSceneData->sceneTableEntry->mapPath);
   }
   LoadSceneActor();
   SceneInfo* sceneInfo = gameSceneData != nullptr ? gameSceneData->sceneInfo.get() : nullptr;
@@ -150,23 +151,30 @@ void GameScene::LoadScene() {
   }
 }
 
-void GameScene::LoadMap(std::string_view pathFileName) {
+bool GameScene::IsLoaded() const {
+  return gameSceneData != nullptr && gameSceneData->sceneInfo != nullptr && !mMapFailed;
+}
+
+bool GameScene::LoadMap(std::string_view pathFileName) {
   if (pathFileName.empty() || !GamePresentation::HasScene()) {
-    return;
+    return true; // nothing to draw the map in, or a scene drawn without a map object
   }
   auto prefab = Engine::Prefab::Load(pathFileName);
   if (prefab == nullptr) {
-    return;
+    Engine::Log::ErrorF("Scene {}: its map object \"{}\" (Scene table, column MapPath) did not load",
+                        gameSceneData != nullptr ? gameSceneData->sceneId : -1, pathFileName);
+    return false;
   }
   Engine::GameObject* root = Engine::Instantiate(*prefab, nullptr, GamePresentation::GetScene());
   if (root == nullptr) {
-    return;
+    return false;
   }
   MapController* controller = root->GetComponent<MapController>();
   if (controller == nullptr) {
     controller = root->AddComponent<MapController>();
   }
   mMapController = controller;
+  return true;
 }
 
 void GameScene::LoadSceneActor() {

@@ -65,7 +65,11 @@ public:
   void OnSecondUpdate();
 
   void LoadScene();
-  void LoadMap(std::string_view pathFileName);
+  // False when the scene's map object (the Scene row's MapPath) did not load.
+  bool LoadMap(std::string_view pathFileName);
+  // Whether the last LoadScene found everything the scene is played on: its map document and
+  // its map object.
+  bool IsLoaded() const;
   void LoadSceneActor();
   void DestroyScene();
   void DestroySceneActor();
@@ -107,6 +111,7 @@ private:
   void AddMonsters(const std::vector<std::shared_ptr<class MonsterData>>& dataList);
 
   Engine::Handle<MapController> mMapController;  // the instantiated map object
+  bool mMapFailed = false;                       // the last scene's map object did not load
   Engine::Handle<FocusTarget> mFocusTarget;      // created on first use
   std::vector<std::unique_ptr<Actor>> mRecycled; // destroyed at the next flush
   std::unordered_set<const Actor*> mRecycledSet; // the same, for the update passes to skip

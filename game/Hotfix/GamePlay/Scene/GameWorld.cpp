@@ -72,6 +72,9 @@ void GameWorld::Destroy() {
   }
   if (SceneSwitcher* switcher = SceneSwitcher::Instance()) {
     switcher->SetSceneChanger({});
+    // A change under way ends with the game (a scene that failed to load returns to login):
+    // its loading screen must not stay over the login screen.
+    switcher->RemoveLoadingView();
   }
   gameMode->OnClose();
   gameMode.reset();

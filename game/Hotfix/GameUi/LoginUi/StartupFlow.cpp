@@ -1,5 +1,7 @@
 #include "game/Hotfix/GameUi/LoginUi/StartupFlow.h"
 
+#include "engine/core/Log.h"
+#include "engine/loop/MainLoop.h"
 #include "engine/prefab/PrefabRegistry.h"
 #include "game/Hotfix/Core/GameInstance.h"
 #include "game/Hotfix/Core/GameMain.h"
@@ -50,6 +52,32 @@ void StartupFlow::Install() {
   PackageText::SetTextSource([](std::string_view id) { return Localization::GetPackageText(id); });
   // The stamina, diamond and quick-revive offers ask the platform module for their video.
   GameMode::GetPresenters().showRewardVideo = &PlatformModule::ShowRewardVideo;
+  GameMode::GetPresenters().sceneLoadFailed = &StartupFlow::ReturnToLoginAfterFailedLoad;
+}
+
+void StartupFlow::ReturnToLoginAfterFailedLoad(int32_t sceneId) {
+  static bool pending = false;
+  if (pending) {
+    return;
+  }
+  pending = true;
+  Engine::Log::ErrorF("Scene {} did not load: play ends and the login screen comes back", sceneId);
+  // At the end of the frame: the failure is met deep inside the game mode, which the return
+  // destroys.
+  auto returnToLogin = [] {
+    pending = false;
+    DataMediator::ReturnToLogin();
+    if (LoginModule* login = GameModuleManager::Instance().GetModule<LoginModule>()) {
+      if (LoginView* view = login->GetLoginView()) {
+        view->ShowMessage("Login_SceneLoadFailed");
+      }
+    }
+  };
+  if (Engine::MainLoop* loop = Engine::MainLoop::Current()) {
+    loop->CallAtEndOfFrame(std::move(returnToLogin));
+  } else {
+    returnToLogin(); // no frame loop: nothing is running that the return could pull away
+  }
 }
 
 void StartupFlow::Uninstall() {
@@ -58,6 +86,7 @@ void StartupFlow::Uninstall() {
   DataMediator::GetReturnSteps().showLoginView = nullptr;
   PackageText::SetTextSource(nullptr);
   GameMode::GetPresenters().showRewardVideo = nullptr;
+  GameMode::GetPresenters().sceneLoadFailed = nullptr;
 }
 
 void RegisterLoginUiComponents() {

@@ -41,8 +41,6 @@ StatusBarView* StatusBarView::Build(Engine::Scene& scene) {
 
 void StatusBarView::Awake() {
   StatusBarInstance() = this;
-  mLifeBar = lifeBarPrefab.empty() ? nullptr : Engine::Prefab::Load(lifeBarPrefab);
-  mNameBar = nameBarPrefab.empty() ? nullptr : Engine::Prefab::Load(nameBarPrefab);
 }
 
 void StatusBarView::Start() {
@@ -79,12 +77,23 @@ void StatusBarView::OnDestroyActor(Actor* actor) {
   }
 }
 
+const std::shared_ptr<const Engine::Prefab>& StatusBarView::BarTemplate(BarTemplateSlot& slot,
+                                                                        const std::string& path) {
+  // Read with the first bar: the layer is made at launch, before the login screen has chosen
+  // where the assets come from.
+  if (!slot.tried && !path.empty()) {
+    slot.tried = true;
+    slot.prefab = Engine::Prefab::Load(path);
+  }
+  return slot.prefab;
+}
+
 StatusBarItemView* StatusBarView::CreateLifeBarItem(Actor* actor) {
-  return CreateBar(mLifeBar, actor);
+  return CreateBar(BarTemplate(mLifeBar, lifeBarPrefab), actor);
 }
 
 StatusBarItemView* StatusBarView::CreateNameBarItem(Actor* actor) {
-  return CreateBar(mNameBar, actor);
+  return CreateBar(BarTemplate(mNameBar, nameBarPrefab), actor);
 }
 
 StatusBarItemView* StatusBarView::CreateBar(const std::shared_ptr<const Engine::Prefab>& prefab,

@@ -19,7 +19,8 @@ class Scene;
 // when the game announces the actor and removed when it announces its destruction.
 class StatusBarView : public Engine::Component {
 public:
-  static constexpr const char* PrefabPath = "GameUi/StatusBarUi/prefab/StatusBarUi";
+  // A start-scene object, made at launch: a package asset.
+  static constexpr const char* PrefabPath = "Package_p/Ui/StatusBarUi/prefab/StatusBarUi";
 
   std::string lifeBarPrefab; // asset paths of the two bar templates
   std::string nameBarPrefab;
@@ -49,8 +50,14 @@ protected:
 
 private:
   StatusBarItemView* CreateBar(const std::shared_ptr<const Engine::Prefab>& prefab, Actor* actor);
-  std::shared_ptr<const Engine::Prefab> mLifeBar;
-  std::shared_ptr<const Engine::Prefab> mNameBar;
+  struct BarTemplateSlot {
+    std::shared_ptr<const Engine::Prefab> prefab; // null until read, or when it cannot be read
+    bool tried = false;                           // read once, with the first bar of its kind
+  };
+  const std::shared_ptr<const Engine::Prefab>& BarTemplate(BarTemplateSlot& slot, const std::string& path);
+
+  BarTemplateSlot mLifeBar;
+  BarTemplateSlot mNameBar;
   std::vector<Engine::Handle<StatusBarItemView>> mStatusBarItemList; // the bars made, in order
   bool mSubscribed = false;
 };

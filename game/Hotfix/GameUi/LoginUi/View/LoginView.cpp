@@ -142,6 +142,16 @@ bool LoginView::SwitchToAssetBundles() {
     ShowMessage("Login_BundleMissing");
     return false;
   }
+  // Every bundle is opened once now: one that is missing or damaged would otherwise stop play
+  // later, in the middle of a scene.
+  const std::vector<std::string> unreadable = tarn.GetAssetBundleManager().FindUnreadableAssetBundles();
+  if (!unreadable.empty()) {
+    Engine::Log::ErrorF(
+        "LoginView: {} asset bundle(s) in {} cannot be read, the first {}; the game cannot start",
+        unreadable.size(), folder.string(), unreadable.front());
+    ShowMessage("Login_BundleMissing");
+    return false;
+  }
   // The tables are what the screen reads next: a bundle of theirs that is missing or damaged
   // would leave the game without its data.
   for (const GameDocumentLoader::Document& document : GameDocumentLoader::Documents()) {

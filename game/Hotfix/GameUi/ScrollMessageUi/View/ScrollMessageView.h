@@ -20,7 +20,9 @@
 // the background shows while any runs. It plugs itself into the scrolling-notice module.
 class ScrollMessageView : public Engine::Component {
 public:
-  static constexpr const char* TemplatePath = "GameUi/ScrollMessageUi/prefab/ScrollMessageUi";
+  // A start-scene object, made at launch: a package asset (its item template is read with the
+  // first notice).
+  static constexpr const char* TemplatePath = "Package_p/Ui/ScrollMessageUi/prefab/ScrollMessageUi";
   static Engine::Handle<ScrollMessageView> instance; // set when created
 
   Engine::Handle<Engine::GameObject> messageParent; // where notices run (its own object when not set)

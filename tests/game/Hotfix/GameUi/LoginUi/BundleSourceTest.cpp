@@ -62,6 +62,10 @@ TEST_F(BundleSourceTest, MissingOrDamagedBundlesStopOnTheLoginScreenWithAMessage
       {"no bundles", 0, "", "Login_BundleMissing", "assetbundles"},
       {"damaged table bundle", 1, "assets/resources/document/txt/txt.assetbundle", "Login_BundleMissing",
        "txt.assetbundle"},
+      {"damaged scene map bundle", 1, "assets/resources/sceneconfig/txt/txt.assetbundle",
+       "Login_BundleMissing", "sceneconfig/txt/txt.assetbundle"},
+      {"damaged sound bundle", 1, "assets/resources/sound/wav_s/harp.assetbundle", "Login_BundleMissing",
+       "harp.assetbundle"},
       {"broken table document", 2, "", "Login_LoadFailed", "Document/txt/Monster"},
   };
   for (const Case& c : cases) {

@@ -218,4 +218,48 @@ TEST_F(StartupFlowTest, ReturnToLoginTearsPlayDownAndASecondEntryWorks) {
   EXPECT_EQ(sdk->GetRecord().enterGameCount, 2) << "one enter-game message per entry: no handler left over";
 }
 
+TEST_F(StartupFlowTest, AFailedSceneLoadReturnsToLoginWithItsMessageAndASecondEntryWorks) {
+  const struct {
+    const char* name;
+    const char* removed; // the file of scene 1 that is gone from the content
+  } cases[] = {{"map document", "SceneConfig/txt/Scene1.json"}, {"map object", "Prefab/Map/Scene1.json"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    enteredCount = 0;
+    const std::filesystem::path resources = persistent / "Resources";
+    std::filesystem::copy(world_test::ResourcesRoot(), resources, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(std::filesystem::remove(resources / c.removed));
+    Engine::Application::SetResourcesPath(resources);
+    Launch();
+    ASSERT_TRUE(LoginReady());
+    ASSERT_TRUE(Tap(ObjectOf(Login()->enterButton)));
+    ASSERT_EQ(enteredCount, 1);
+    ASSERT_NE(world->gameMode, nullptr);
+    Run(0.2); // the entry's loading screen is still up: the failure takes it down too
+
+    Engine::Log::Capture log;
+    world->gameMode->ChangeScene(1);
+    Frames(2);
+    EXPECT_EQ(world->gameMode, nullptr) << "play ended";
+    EXPECT_TRUE(GameInstance::Instance().userId.empty());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Scene 1")) << "the log names the scene";
+    ASSERT_NE(Login(), nullptr) << "the login screen is back";
+    EXPECT_EQ(Login()->MessageId(), "Login_SceneLoadFailed");
+    ASSERT_TRUE(LoginReady());
+    EXPECT_EQ(Login()->MessageId(), "Login_SceneLoadFailed") << "still told once the tables are in again";
+    EXPECT_TRUE(
+        IsDrawn(Login()->messageText.Get() != nullptr ? &Login()->messageText.Get()->gameObject() : nullptr));
+
+    ASSERT_TRUE(Tap(ObjectOf(Login()->enterButton)));
+    EXPECT_EQ(enteredCount, 2) << (Login() ? Login()->MessageId() : "no login");
+    ASSERT_NE(world->gameMode, nullptr) << "a second entry plays";
+    EXPECT_EQ(world->gameMode->gameState->sceneId, 0);
+    Run(1.0);
+    EXPECT_NE(world->gameMode, nullptr) << "and goes on playing";
+    EXPECT_EQ(Login(), nullptr);
+  }
+}
+
 } // namespace
