@@ -109,7 +109,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, const std
                 sourceName);
     return nullptr;
   }
-  // "image": the PNG beside the JSON, or the image's asset path ("Atlas/png/Hero"); by default
+  // "image": the PNG beside the JSON, or the image's asset path ("Atlas/png_s/Hero"); by default
   // the JSON's own name with .png.
   std::string image = std::filesystem::path(sourceName).stem().string() + ".png";
   if (auto it = root.find("image"); it != root.end() && it->is_string()) {

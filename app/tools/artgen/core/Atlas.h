@@ -26,10 +26,11 @@ struct AtlasSprite {
   int y = 0;
 };
 
-// Collects sprites, packs them into one sheet and writes Atlas/png/<name>.png and
+// Collects sprites, packs them into one sheet and writes Atlas/png_s/<name>.png and
 // Atlas/spriteatlas/<name>.json (the sheet's sprite list, see app/tools/artgen/README.md):
 // the atlas documents and their images lie in separate bundle folders, so that a document
-// and its image never share a name in one bundle.
+// and its image never share a name in one bundle; each image is a bundle of its own, loaded
+// only when its atlas is drawn.
 class AtlasBuilder {
 public:
   explicit AtlasBuilder(std::string name) : mName(std::move(name)) {}
@@ -47,9 +48,9 @@ public:
   static std::string AssetPath(const std::string& name, const std::string& root = "") {
     return root + "Atlas/spriteatlas/" + name;
   }
-  // The asset path of its image ("Atlas/png/<name>"), which the document names.
+  // The asset path of its image ("Atlas/png_s/<name>"), which the document names.
   static std::string ImagePath(const std::string& name, const std::string& root = "") {
-    return root + "Atlas/png/" + name;
+    return root + "Atlas/png_s/" + name;
   }
 
   // Writes the image and the document under the resources folder `resources`, below `root`;

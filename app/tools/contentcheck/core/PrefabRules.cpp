@@ -84,7 +84,7 @@ const std::set<std::string>* PrefabRules::Frames(const std::string& atlas) {
   if (atlas.empty() || !file)
     return nullptr;
   const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
-  // The image the document names ("Atlas/png/<name>"), or the PNG of its own name beside it.
+  // The image the document names ("Atlas/png_s/<name>"), or the PNG of its own name beside it.
   const nlohmann::json& image = MemberOrEmpty(json, "image");
   const std::string imageName = image.is_string() ? image.get<std::string>()
                                                   : std::filesystem::path(atlas).filename().string() + ".png";

@@ -172,7 +172,7 @@ TEST_F(ArtGeneratorTest, WritesBulletEffectIconAndFocusAssetsAtTheirTablePaths) 
   ASSERT_TRUE(generated);
   for (const char* file :
        {"Prefab/Bullet/200.json", "Prefab/Effect/400.json", "Prefab/Misc/FocusTarget.json",
-        "GamePlay/Misc/prefab/FocusTarget.json", "Icon/Item/0.png", "Atlas/png/Bullet.png",
+        "GamePlay/Misc/prefab/FocusTarget.json", "Icon/Item/0.png", "Atlas/png_s/Bullet.png",
         "Atlas/spriteatlas/Effect.json", "Atlas/spriteatlas/Ui.json", "Atlas/spriteatlas/Icon.json"})
     EXPECT_TRUE(fs::exists(out / file)) << file;
   const json bullet = ReadJson(out / "Prefab/Bullet/200.json");
@@ -223,11 +223,11 @@ TEST(ArtGeneratorOutput, AModelThatLeavesTheTablesLeavesTheOutputToo) {
   WriteModels(docs, {53001, 54001});
   ASSERT_TRUE(ArtGen::Generate({docs, root / "looks.json", out}));
   ASSERT_TRUE(fs::exists(out / "Prefab/Model/54001.json"));
-  ASSERT_TRUE(fs::exists(out / "Atlas/png/Model54001.png"));
+  ASSERT_TRUE(fs::exists(out / "Atlas/png_s/Model54001.png"));
   WriteModels(docs, {53001});
   ASSERT_TRUE(ArtGen::Generate({docs, root / "looks.json", out}));
   EXPECT_FALSE(fs::exists(out / "Prefab/Model/54001.json"));
-  EXPECT_FALSE(fs::exists(out / "Atlas/png/Model54001.png"));
+  EXPECT_FALSE(fs::exists(out / "Atlas/png_s/Model54001.png"));
   EXPECT_TRUE(fs::exists(out / "Prefab/Model/53001.json"));
   fs::remove_all(root);
 }

@@ -421,15 +421,15 @@ TEST(ArtRules, GeneratedFilesAreWhatTheirNamesSay) {
   const fs::path generated = copy.Root() / "generated";
   WriteFile(generated / "Sound/wav_s/Close.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16));
   WriteFile(generated / "Sound/wav_s/Button.wav", "not a sound");
-  WriteFile(generated / "Atlas/png/Icon.png", PngSignature);
-  WriteFile(generated / "Atlas/png/Ui.png", "GIF89a");
+  WriteFile(generated / "Atlas/png_s/Icon.png", PngSignature);
+  WriteFile(generated / "Atlas/png_s/Ui.png", "GIF89a");
   WriteFile(generated / "Atlas/spriteatlas/Icon.json", "{\"frames\": [");
   const ContentReport report = ContentChecker::Run({copy.Resources(), generated});
   EXPECT_FALSE(report.HasError("\"Sound/wav_s/Close.wav\"")) << Describe(report);
   EXPECT_TRUE(report.HasError("the generated \"Sound/wav_s/Button.wav\" is not a readable wav file"))
       << Describe(report);
-  EXPECT_FALSE(report.HasError("\"Atlas/png/Icon.png\"")) << Describe(report);
-  EXPECT_TRUE(report.HasError("Atlas/png/Ui.png")) << Describe(report);
+  EXPECT_FALSE(report.HasError("\"Atlas/png_s/Icon.png\"")) << Describe(report);
+  EXPECT_TRUE(report.HasError("Atlas/png_s/Ui.png")) << Describe(report);
   EXPECT_TRUE(report.HasError("the generated \"Atlas/spriteatlas/Icon.json\" is not a readable json file"))
       << Describe(report);
 }
@@ -445,8 +445,8 @@ TEST(ViewTemplateRules, TemplatesOfBuiltScreensMustShipAndTheirSpritesExist) {
     frames.push_back(json::object({{"name", name}}));
   }
   WriteFile(generated / "Atlas/spriteatlas/Ui.json",
-            json::object({{"image", "Atlas/png/Ui"}, {"frames", frames}}).dump());
-  WriteFile(generated / "Atlas/png/Ui.png", PngSignature);
+            json::object({{"image", "Atlas/png_s/Ui"}, {"frames", frames}}).dump());
+  WriteFile(generated / "Atlas/png_s/Ui.png", PngSignature);
   const ContentReport report = ContentChecker::Run({copy.Resources(), generated});
   EXPECT_TRUE(report.HasError("LoadingUi has no template")) << Describe(report);
   EXPECT_TRUE(report.HasError("the atlas \"Atlas/spriteatlas/Ui\" has no frame \"ButtonClose\""))
