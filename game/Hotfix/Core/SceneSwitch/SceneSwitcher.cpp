@@ -1,34 +1,28 @@
 #include "game/Hotfix/Core/SceneSwitch/SceneSwitcher.h"
 
 #include "engine/core/Handle.h"
+#include "engine/core/SingleInstance.h"
 
 #include <cmath>
 
 namespace {
-Engine::Handle<SceneSwitcher>& InstanceHandle() {
-  static Engine::Handle<SceneSwitcher> handle;
-  return handle;
-}
-
 bool ApproximatelyOne(float value) {
   return std::fabs(value - 1.0F) < 1e-6F;
 }
 } // namespace
 
 SceneSwitcher* SceneSwitcher::Instance() {
-  return InstanceHandle().Get();
+  return Engine::SingleInstance<SceneSwitcher>::Get();
 }
 
 void SceneSwitcher::Awake() {
-  InstanceHandle() = this;
+  Engine::SingleInstance<SceneSwitcher>::Register(this);
 }
 
 void SceneSwitcher::OnDestroy() {
   // The loading screen may already be gone; its listener holds a handle that now reads null.
   mLoadingScreen = nullptr;
-  if (InstanceHandle().Get() == this) {
-    InstanceHandle().Reset();
-  }
+  Engine::SingleInstance<SceneSwitcher>::Release(this);
 }
 
 void SceneSwitcher::ChangeScene(int32_t sceneId) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/prefab/Instantiate.h"
 #include "engine/prefab/Prefab.h"
 #include "game/Hotfix/GameDocument/Table/EffectTable.h"
@@ -12,19 +13,14 @@
 
 namespace {
 constexpr float EffectDepth = -10.0F; // effects are drawn in front of the fighters
-
-Engine::Handle<EffectManager>& Registered() {
-  static Engine::Handle<EffectManager> instance;
-  return instance;
-}
 } // namespace
 
 EffectManager* EffectManager::Instance() {
-  return Registered().Get();
+  return Engine::SingleInstance<EffectManager>::Get();
 }
 
 void EffectManager::Awake() {
-  Registered() = this;
+  Engine::SingleInstance<EffectManager>::Register(this);
   mEffectControllerCache.SetItemLimitCount(CacheLimit);
   // Bullets and other fighters' visuals play their effects through the manager from now on.
   GamePlayPresentation::SetEffectPlayer([](std::string_view effectId, const Engine::Vector3& position) {
@@ -35,9 +31,8 @@ void EffectManager::Awake() {
 }
 
 void EffectManager::OnDestroy() {
-  if (Registered().Get() == this) {
+  if (Engine::SingleInstance<EffectManager>::Release(this)) {
     GamePlayPresentation::SetEffectPlayer(nullptr);
-    Registered() = nullptr;
   }
 }
 

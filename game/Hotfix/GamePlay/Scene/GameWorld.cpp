@@ -1,5 +1,6 @@
 #include "game/Hotfix/GamePlay/Scene/GameWorld.h"
 
+#include "engine/core/SingleInstance.h"
 #include "engine/render/Camera.h"
 #include "game/Hotfix/Core/GameInstance.h"
 #include "game/Hotfix/Core/SceneSwitch/SceneSwitcher.h"
@@ -7,15 +8,8 @@
 #include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
 
-namespace {
-Engine::Handle<GameWorld>& InstanceHandle() {
-  static Engine::Handle<GameWorld> handle;
-  return handle;
-}
-} // namespace
-
 GameWorld* GameWorld::Instance() {
-  return InstanceHandle().Get();
+  return Engine::SingleInstance<GameWorld>::Get();
 }
 
 GameWorld::GameWorld() = default;
@@ -23,7 +17,7 @@ GameWorld::GameWorld() = default;
 GameWorld::~GameWorld() = default;
 
 void GameWorld::Awake() {
-  InstanceHandle() = this;
+  Engine::SingleInstance<GameWorld>::Register(this);
   InstallPlaySteps();
 }
 
@@ -50,9 +44,7 @@ void GameWorld::InstallPlaySteps() {
 
 void GameWorld::OnDestroy() {
   Destroy();
-  if (InstanceHandle().Get() == this) {
-    InstanceHandle().Reset();
-  }
+  Engine::SingleInstance<GameWorld>::Release(this);
 }
 
 void GameWorld::SetGameMode() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/prefab/Instantiate.h"
 #include "engine/prefab/Prefab.h"
 #include "game/Hotfix/GameDocument/Table/EffectTextTable.h"
@@ -11,26 +12,18 @@
 
 #include <algorithm>
 
-namespace {
-Engine::Handle<EffectTextView>& Registered() {
-  static Engine::Handle<EffectTextView> layer;
-  return layer;
-}
-} // namespace
-
 EffectTextView* EffectTextView::instance() {
-  return Registered().Get();
+  return Engine::SingleInstance<EffectTextView>::Get();
 }
 
 void EffectTextView::Awake() {
-  Registered() = this;
+  Engine::SingleInstance<EffectTextView>::Register(this);
   mEffectTextItemViewCache.SetItemLimitCount(ItemViewCacheLimit);
   EffectTextComponent::SetPresenter(this);
 }
 
 void EffectTextView::OnDestroy() {
-  if (Registered().Get() == this) {
-    Registered() = nullptr;
+  if (Engine::SingleInstance<EffectTextView>::Release(this)) {
     if (EffectTextComponent::GetPresenter() == this) {
       EffectTextComponent::SetPresenter(nullptr);
     }

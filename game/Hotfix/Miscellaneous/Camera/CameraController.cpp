@@ -1,23 +1,17 @@
 #include "game/Hotfix/Miscellaneous/Camera/CameraController.h"
 
+#include "engine/core/SingleInstance.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 
 #include <cmath>
 
-namespace {
-Engine::Handle<CameraController>& InstanceHandle() {
-  static Engine::Handle<CameraController> handle;
-  return handle;
-}
-} // namespace
-
 CameraController* CameraController::Instance() {
-  return InstanceHandle().Get();
+  return Engine::SingleInstance<CameraController>::Get();
 }
 
 void CameraController::Awake() {
-  InstanceHandle() = this;
+  Engine::SingleInstance<CameraController>::Register(this);
   if (!targetCamera) {
     targetCamera = gameObject().GetComponent<Engine::Camera>();
   }
@@ -32,9 +26,7 @@ void CameraController::Start() {
 }
 
 void CameraController::OnDestroy() {
-  if (InstanceHandle().Get() == this) {
-    InstanceHandle().Reset();
-  }
+  Engine::SingleInstance<CameraController>::Release(this);
 }
 
 Engine::Camera* CameraController::GetCamera() const {

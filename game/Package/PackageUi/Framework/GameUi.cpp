@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/prefab/Instantiate.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/render/Camera.h"
@@ -10,27 +11,16 @@
 #include "game/Package/PackageUi/Framework/UiConfigManger.h"
 #include "game/Package/PackageUi/Framework/UiView.h"
 
-namespace {
-
-Engine::Handle<GameUi>& TheInstance() {
-  static Engine::Handle<GameUi> instance;
-  return instance;
-}
-
-} // namespace
-
 GameUi* GameUi::Instance() {
-  return TheInstance().Get();
+  return Engine::SingleInstance<GameUi>::Get();
 }
 
 void GameUi::Awake() {
-  TheInstance() = this;
+  Engine::SingleInstance<GameUi>::Register(this);
 }
 
 void GameUi::OnDestroy() {
-  if (TheInstance().Get() == this) {
-    TheInstance() = nullptr;
-  }
+  Engine::SingleInstance<GameUi>::Release(this);
 }
 
 UiView* GameUi::ShowView(ViewId viewId) {
