@@ -12,7 +12,10 @@ namespace Engine {
 // value; setting another kind replaces it, and reading it as a kind it does not hold gives
 // the default. The store is read from disk on first use and written by Save() (through
 // SafeFile, so a crash never loses it: the previous good file stays as a backup, and a
-// file that does not load is kept aside and the backup read instead). Safe from any thread.
+// file that does not load is kept aside and the backup read instead). Only a regular file of
+// at most 64 MiB is read. A damaged entry costs only itself: the file's other entries are kept,
+// the damaged key is taken from the backup when it has it, and the next Save() keeps the
+// damaged file aside. Safe from any thread.
 class PlayerPrefs {
 public:
   static constexpr const char* FileName = "PlayerPrefs.json";
