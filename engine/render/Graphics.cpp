@@ -32,6 +32,8 @@ struct State {
   // Atlases that did not load, by their file and backend: asked for again (every sprite of a
   // scene asks), they fail at once and without another error line.
   std::set<std::pair<std::string, uint64_t>> failedAtlases;
+  // Asset paths refused for leaving the resources folder, said once each.
+  std::set<std::string, std::less<>> refusedAtlasPaths;
   std::map<int, std::unique_ptr<Font>> fonts;
   std::vector<Handle<SpriteRenderer>> renderers; // every enabled sprite renderer
   std::vector<Handle<Camera>> cameras;           // every enabled camera, in order enabled
@@ -77,7 +79,9 @@ std::shared_ptr<SpriteAtlas> Graphics::LoadAtlas(std::string_view assetPath) {
   // Not loaded yet, released by everyone, or loaded for another backend whose textures
   // this one cannot draw.
   if (!AssetPath::StaysInside(assetPath)) {
-    Log::ErrorF("Sprite atlas \"{}\": an asset path must stay inside the resources folder", assetPath);
+    if (s.refusedAtlasPaths.emplace(assetPath).second) {
+      Log::ErrorF("Sprite atlas \"{}\": an asset path must stay inside the resources folder", assetPath);
+    }
     return nullptr;
   }
   const std::filesystem::path file = Application::ResourcesPath() / std::string(assetPath);
@@ -238,6 +242,7 @@ const RenderBackend::Stats& Graphics::LastFrameStats() {
 void Graphics::Reset() {
   State& s = S();
   s.atlases.clear();
+  s.refusedAtlasPaths.clear();
   s.fonts.clear();
   s.renderers.clear();
   s.cameras.clear();

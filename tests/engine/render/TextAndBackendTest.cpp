@@ -140,6 +140,21 @@ TEST_F(Backends, AtlasesLoadByAssetPathOnceAndHeadlessFramesStillCount) {
       }
       EXPECT_EQ(capture.Count(LogLevel::Error), 2U) << "the atlas's own line and the one of its asset path";
     }
+    {
+      // Paths that would leave the resources folder are refused, once each.
+      Log::Capture capture;
+      for (int i = 0; i < 10; ++i) {
+        EXPECT_FALSE(Graphics::LoadAtlas("../asset-path/Atlas/Units"));
+        EXPECT_FALSE(Graphics::LoadAtlas((folder / "Atlas" / "Units").string()));
+      }
+      EXPECT_EQ(capture.Count(LogLevel::Error), 2U);
+      EXPECT_TRUE(capture.Contains(LogLevel::Error, "an asset path must stay inside the resources folder"));
+      EXPECT_TRUE(Graphics::LoadAtlas("Atlas/Units")) << "the atlas itself still loads";
+    }
+    // Text scaled beyond any glyph page is drawn at the largest font size.
+    EXPECT_EQ(Graphics::GetFont(100000).PixelSize(), Font::MaxPixelSize);
+    EXPECT_EQ(&Graphics::GetFont(100000), &Graphics::GetFont(Font::MaxPixelSize));
+    EXPECT_EQ(Graphics::GetFont(-5).PixelSize(), 1);
     // Loaded headless, then a real target arrives: the atlas is loaded again for it.
     OffscreenTarget target(8, 8);
     Graphics::SetBackend(target.Backend());
