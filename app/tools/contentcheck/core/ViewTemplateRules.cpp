@@ -2,6 +2,7 @@
 
 #include "app/tools/contentcheck/core/JsonFields.h"
 #include "app/tools/contentcheck/core/PrefabRules.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,51 @@
 #include <sstream>
 
 namespace ContentCheck {
+
+namespace {
+
+// While templates are built against the generated art, what they load by path (row templates,
+// nested prefabs) is looked up in the generated folder first and then in the content folder, as
+// the staged game finds both in one folder.
+class LayeredReader {
+public:
+  LayeredReader(const std::filesystem::path& generated, const std::filesystem::path& resources) {
+    if (generated.empty()) {
+      return;
+    }
+    mInstalled = true;
+    Engine::Resources::SetReader(
+        [generated, resources](std::string_view assetPath, Engine::ResourceKind kind) {
+          const std::filesystem::path current = Engine::Application::ResourcesPath();
+          std::optional<Engine::Resources::Bytes> bytes;
+          for (const std::filesystem::path& root : {generated, resources}) {
+            Engine::Application::SetResourcesPath(root);
+            if (Engine::Resources::Resolve(assetPath, kind).has_value()) {
+              bytes = Engine::Resources::ReadFile(assetPath, kind);
+              break;
+            }
+          }
+          Engine::Application::SetResourcesPath(current);
+          if (!bytes.has_value()) {
+            Engine::Log::ErrorF("Resource \"{}\" not found under {} nor {}", assetPath, generated.string(),
+                                resources.string());
+          }
+          return bytes;
+        });
+  }
+  ~LayeredReader() {
+    if (mInstalled) {
+      Engine::Resources::SetReader({});
+    }
+  }
+  LayeredReader(const LayeredReader&) = delete;
+  LayeredReader& operator=(const LayeredReader&) = delete;
+
+private:
+  bool mInstalled = false;
+};
+
+} // namespace
 
 const std::vector<ViewId>& ViewTemplateRules::RequiredViews() {
   static const std::vector<ViewId> views{
@@ -87,6 +133,7 @@ void ViewTemplateRules::CheckTemplate(const std::string& assetPath, bool isView)
   Engine::Log::Capture log;
   const std::filesystem::path savedResources = Engine::Application::ResourcesPath();
   Engine::Application::SetResourcesPath(mGenerated.empty() ? mResources : mGenerated);
+  const LayeredReader layered(mGenerated, mResources);
   {
     Engine::Scene scene("ContentCheck");
     // The design screen: a stretched template takes 1920 × 1080 units, as under the game's root.
