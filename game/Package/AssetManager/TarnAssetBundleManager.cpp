@@ -111,11 +111,8 @@ bool TarnAssetBundleManager::IsLoadedWithDependencies(
   return loaded(loaded, *root);
 }
 
-std::shared_ptr<TarnAssetNode> TarnAssetBundleManager::LoadAsset(std::string_view assetPathFileName) {
-  if (auto known = mAssetPathNodeDictionary.find(assetPathFileName);
-      known != mAssetPathNodeDictionary.end()) {
-    return known->second;
-  }
+std::shared_ptr<TarnAssetBundleNode>
+TarnAssetBundleManager::LoadBundleOf(std::string_view assetPathFileName) {
   const std::string bundlePath = TarnCommon::GetAssetBundlePathFileName(assetPathFileName);
   if (bundlePath.empty()) {
     Engine::Log::ErrorF(
@@ -125,7 +122,16 @@ std::shared_ptr<TarnAssetNode> TarnAssetBundleManager::LoadAsset(std::string_vie
     return nullptr;
   }
   auto node = GetAddAssetBundleNode(bundlePath);
-  if (!LoadWithDependencies(node)) {
+  return LoadWithDependencies(node) ? node : nullptr;
+}
+
+std::shared_ptr<TarnAssetNode> TarnAssetBundleManager::LoadAsset(std::string_view assetPathFileName) {
+  if (auto known = mAssetPathNodeDictionary.find(assetPathFileName);
+      known != mAssetPathNodeDictionary.end()) {
+    return known->second;
+  }
+  auto node = LoadBundleOf(assetPathFileName);
+  if (!node) {
     return nullptr;
   }
   auto asset = node->LoadAsset(TarnCommon::GetAssetName(assetPathFileName));
@@ -137,16 +143,8 @@ std::shared_ptr<TarnAssetNode> TarnAssetBundleManager::LoadAsset(std::string_vie
 
 std::optional<std::vector<unsigned char>>
 TarnAssetBundleManager::LoadAssetBytes(std::string_view assetPathFileName, Engine::ResourceKind kind) {
-  const std::string bundlePath = TarnCommon::GetAssetBundlePathFileName(assetPathFileName);
-  if (bundlePath.empty()) {
-    Engine::Log::ErrorF(
-        "Tarn: \"{}\" lies in no bundle (no bundle folder such as prefab or txt in its path); "
-        "move it under one, or mark it as a package asset with \"_p\"",
-        assetPathFileName);
-    return std::nullopt;
-  }
-  auto node = GetAddAssetBundleNode(bundlePath);
-  if (!LoadWithDependencies(node)) {
+  auto node = LoadBundleOf(assetPathFileName);
+  if (!node) {
     return std::nullopt;
   }
   const std::string assetName = TarnCommon::GetAssetName(assetPathFileName);
@@ -156,7 +154,7 @@ TarnAssetBundleManager::LoadAssetBytes(std::string_view assetPathFileName, Engin
       return bytes;
     }
   }
-  Engine::Log::ErrorF("Tarn: bundle \"{}\" has no asset \"{}\"", bundlePath, assetName);
+  Engine::Log::ErrorF("Tarn: bundle \"{}\" has no asset \"{}\"", node->relativePathFileName, assetName);
   return std::nullopt;
 }
 

@@ -74,6 +74,9 @@ public:
 
 private:
   bool LoadWithDependencies(const std::shared_ptr<TarnAssetBundleNode>& node);
+  // The bundle of an asset path, loaded after its dependencies; null (logged) when the path
+  // lies in no bundle or a bundle cannot be read.
+  std::shared_ptr<TarnAssetBundleNode> LoadBundleOf(std::string_view assetPathFileName);
   bool IsLoadedWithDependencies(const std::shared_ptr<TarnAssetBundleNode>& node) const;
   void RequestLoad(const std::shared_ptr<TarnAssetBundleNode>& node);
   bool IsNeededByRetainedAsset(const TarnAssetBundleNode& node) const;
