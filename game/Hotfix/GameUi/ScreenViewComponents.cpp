@@ -1,6 +1,7 @@
 #include "game/Hotfix/GameUi/ScreenViewComponents.h"
 
 #include "game/Hotfix/Core/GameModuleManager.h"
+#include "game/Hotfix/GameDocument/Table/ItemTable.h"
 #include "game/Hotfix/GameUi/AwardUi/Module/AwardModule.h"
 #include "game/Hotfix/GameUi/AwardUi/View/AwardView.h"
 #include "game/Hotfix/GameUi/BagUi/Module/BagModule.h"
@@ -24,6 +25,7 @@
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
 #include "game/Hotfix/Miscellaneous/GameDefine.h"
 #include "game/Hotfix/Miscellaneous/Ui/WidgetFields.h"
+#include "game/Package/DataTable/TableTools.h"
 
 #include <type_traits>
 
@@ -87,8 +89,8 @@ void ReadBagView(BagView& view, const json& fields, PrefabContext& context) {
 }
 
 void ReadItemTipView0(ItemTipView0& view, const json& fields, PrefabContext& context) {
-  WIDGET_FIELDS_BIND(view, fields, context, commonItemView, nameText, descriptionText, useButton,
-                     closeButton);
+  WIDGET_FIELDS_BIND(view, fields, context, commonItemView, nameText, descriptionText, useButton, closeButton,
+                     choiceContainer);
 }
 
 void ReadPlayerView(PlayerView& view, const json& fields, PrefabContext& context) {
@@ -133,7 +135,15 @@ void RegisterScreenShowcases(const ScreenShowcaseAdder& add) {
   GameModuleManager& modules = GameModuleManager::Instance();
   add(ViewId::BagUi, [&modules]() -> UiView* { return modules.GetOpenModule<BagModule>()->ShowBagView(); });
   add(ViewId::ItemTipUi, [&modules]() -> UiView* {
-    // The first potion of the bag, as a tap on its cell shows it.
+    // The first optional gift bag of the Item table with what it offers, as the player's own;
+    // without one, the first potion of the bag, as a tap on its cell shows it.
+    for (const std::shared_ptr<const ItemTableEntry>& row : ItemTable::instance().GetEntryList()) {
+      int32_t id = 0;
+      if (row->type == ItemTable::OptionalGiftBag && TableTools::TryParseInt(row->id, id)) {
+        DataMediator::ShowSelfItemTip(id, 1);
+        return modules.GetOpenModule<BagModule>()->GetItemTipView();
+      }
+    }
     std::shared_ptr<ItemData> record = DataMediator::GetFirstItemById(GameDefine::lifePotion0);
     return record ? modules.GetOpenModule<BagModule>()->ShowItemTipView(record) : nullptr;
   });

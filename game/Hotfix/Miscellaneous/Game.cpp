@@ -98,6 +98,15 @@ void Game::ShowAwardList(const std::vector<TypeItemData>& typeItemDataList) {
   }
 }
 
+void Game::ShowAwardList(const std::vector<std::any>& itemObjectList) {
+  if (itemObjectList.empty()) {
+    return;
+  }
+  if (GetPresenters().showAwardObjectList) {
+    GetPresenters().showAwardObjectList(itemObjectList);
+  }
+}
+
 void Game::PlaySound(std::string_view soundId) {
   if (GetPresenters().playSound) {
     GetPresenters().playSound(soundId);

@@ -2,6 +2,7 @@
 
 #include "game/Package/DataTable/TypeItemData.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,8 +36,9 @@ public:
   struct Presenters {
     std::function<void(const std::string& message)> showTipMessage;        // a floating tip
     std::function<void(const std::string& message)> showConfirmMessageBox; // one button; confirm closes it
-    std::function<void(const std::vector<TypeItemData>& items)> showAwardList; // the award window
-    std::function<void(std::string_view soundId)> playSound;                   // a sound of the Sound table
+    std::function<void(const std::vector<TypeItemData>& items)> showAwardList;     // the award window
+    std::function<void(const std::vector<std::any>& objects)> showAwardObjectList; // the same for records
+    std::function<void(std::string_view soundId)> playSound; // a sound of the Sound table
   };
   static Presenters& GetPresenters();
 
@@ -62,6 +64,8 @@ public:
   // The award window, when there is at least one entry.
   static void ShowAwardList(const TypeItemData& typeItemData);
   static void ShowAwardList(const std::vector<TypeItemData>& typeItemDataList);
+  // The same for bag records (std::shared_ptr<ItemData>), which show every type of item.
+  static void ShowAwardList(const std::vector<std::any>& itemObjectList);
 
   static void PlaySound(std::string_view soundId);
 

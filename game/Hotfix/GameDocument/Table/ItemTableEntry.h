@@ -30,7 +30,8 @@ public:
   uint8_t quality = 0;          // quality grade
   int64_t maxCountLimit = 0;    // below 0: stackable; 0 or above: one record per item
   std::string sellPrice;        // sell price
-  std::string content;          // for a potion: property id and amount as "id,amount"
+  std::string content;          // potion: property id and amount as "id,amount"; gift bag: what it
+                                // holds as "type,id,count" groups at vertical bars
   std::string description;      // description text
   std::string iconPathFileName; // asset path of the icon
 

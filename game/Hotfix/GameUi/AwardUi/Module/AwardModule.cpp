@@ -30,6 +30,9 @@ void AwardModule::InstallPresenter() {
   Game::GetPresenters().showAwardList = [](const std::vector<TypeItemData>& items) {
     GameModuleManager::Instance().GetOpenModule<AwardModule>()->ShowAwardView(items);
   };
+  Game::GetPresenters().showAwardObjectList = [](const std::vector<std::any>& objects) {
+    GameModuleManager::Instance().GetOpenModule<AwardModule>()->ShowAwardView(objects);
+  };
 }
 
 void AwardModule::RemoveAwardView() {

@@ -1,76 +1,11 @@
 #include "game/Hotfix/GameUi/BagUi/View/BagView.h"
 
-#include "engine/ui/Text.h"
-#include "game/Hotfix/GameDocument/Table/ItemTable.h"
 #include "game/Hotfix/GameDocument/Table/PropertyItemTable.h"
-#include "game/Hotfix/GamePlay/Actor/Hero.h"
-#include "game/Hotfix/GamePlay/ActorData/HeroData.h"
-#include "game/Hotfix/GamePlay/Component/PropertyComponent.h"
-#include "game/Hotfix/GameUi/BagUi/Module/BagModule.h"
-#include "game/Hotfix/GameUi/BagUi/View/ItemTipView0.h"
-#include "game/Hotfix/GameUi/BattleUi/View/BattleView.h"
-#include "game/Hotfix/GameUi/CommonView/BagItemView0.h"
 #include "game/Hotfix/GameUi/MissionUi/Module/MissionModule.h"
 #include "game/Hotfix/GameUi/MissionUi/View/MissionView.h"
-#include "game/Hotfix/Miscellaneous/GameDefine.h"
-#include "tests/game/Hotfix/GameUi/Support/ScreenFixture.h"
+#include "tests/game/Hotfix/GameUi/BagUi/View/BagViewFixture.h"
 
 namespace bag_view_test {
-
-// Item 400 is a gift bag, 410 an optional gift bag, 305 a piece of equipment (one record each).
-constexpr int32_t GiftBagId = 400;
-constexpr int32_t OptionalGiftBagId = 410;
-constexpr int32_t CrownId = 305;
-
-class BagViewTest : public screen_test::ScreenFixture {
-protected:
-  BagView* Bag() { return Open<BagModule>().GetBagView(); }
-  ItemTipView0* Tip() { return Open<BagModule>().GetItemTipView(); }
-  Engine::GameObject* Grid() { return Find(Bag(), "Content/Panel/Items/Content"); }
-  BagItemView0* Cell(int32_t itemId) {
-    return DrawnRow<BagItemView0>(Grid(), [itemId](BagItemView0& cell) {
-      return cell.GetData() != nullptr && cell.GetData()->id == itemId;
-    });
-  }
-  // The ids of the drawn cells in the grid's order (recycled cells sit anywhere among the children).
-  std::vector<int32_t> CellIds() {
-    std::vector<std::pair<int, int32_t>> shown;
-    for (BagItemView0* cell : DrawnRows<BagItemView0>(Grid())) {
-      const auto* item = cell->gameObject().GetComponent<Engine::LoopListViewItem>();
-      shown.emplace_back(item != nullptr ? item->itemIndex : -1, cell->GetData() ? cell->GetData()->id : -1);
-    }
-    std::sort(shown.begin(), shown.end());
-    std::vector<int32_t> ids;
-    for (const auto& [index, id] : shown) {
-      ids.push_back(id);
-    }
-    return ids;
-  }
-  std::string TipText(const std::string& path) { return FindComponent<Engine::Text>(Tip(), path)->text(); }
-  float Property(int32_t type) { return TheHero().heroData->GetPropertyValue(type); }
-  void SetProperty(int32_t type, float value) {
-    TheHero().heroData->propertyComponent->SetBasePropertyValueByType(type, value);
-  }
-  void OpenFromTheBattleScreen() {
-    if (!IsDrawn(Find(BattleView::Current(), "Content/HomeMenu/Bag"))) {
-      ASSERT_TRUE(Tap(BattleView::Current(), "Content/Menu"));
-    }
-    ASSERT_TRUE(Tap(BattleView::Current(), "Content/HomeMenu/Bag"));
-    ASSERT_NE(Bag(), nullptr) << "the home menu's bag button opens the bag";
-    Frames(1);
-  }
-  // Taps the item's cell and expects its tip above the bag.
-  void OpenTipOf(int32_t itemId) {
-    BagItemView0* cell = Cell(itemId);
-    ASSERT_NE(cell, nullptr);
-    ASSERT_TRUE(Tap(&cell->gameObject()));
-    ASSERT_NE(Tip(), nullptr) << "a tap on a cell opens its item tip";
-    Frames(1);
-    ASSERT_NE(Tip()->GetData(), nullptr);
-    EXPECT_EQ(Tip()->GetData()->id, itemId);
-    EXPECT_GT(Tip()->SortingOrder(), Bag()->SortingOrder());
-  }
-};
 
 struct PotionCase {
   int32_t itemId;
@@ -141,16 +76,16 @@ TEST_F(BagViewTest, TheLastPotionLeavesTheBagAndItsButtonTheBattleScreen) {
 
 struct TipCase {
   int32_t itemId;
-  int page;            // the bag page that lists it
-  bool useButton;      // drawn on its tip
-  bool tellsItsClosed; // pressing use only says that it cannot be opened yet
+  int page;       // the bag page that lists it
+  bool useButton; // drawn on its tip
+  bool choices;   // the tip lays out what it offers to choose from
 };
 
-TEST_F(BagViewTest, OnlyPotionsAndGiftBagsHaveAUseButtonAndGiftBagsStayClosed) {
+TEST_F(BagViewTest, OnlyPotionsAndGiftBagsHaveAUseButtonAndOnlyOptionalGiftBagsOfferAChoice) {
   const TipCase cases[] = {
       {GameDefine::goldCoinId, 2, false, false},
       {CrownId, 2, false, false},
-      {GiftBagId, 2, true, true},
+      {GiftBagId, 2, true, false},
       {OptionalGiftBagId, 2, true, true},
       {GameDefine::magicPotion1, 1, true, false},
   };
@@ -166,18 +101,10 @@ TEST_F(BagViewTest, OnlyPotionsAndGiftBagsHaveAUseButtonAndGiftBagsStayClosed) {
     Frames(1);
     OpenTipOf(c.itemId);
     EXPECT_EQ(TipText("Content/Panel/Name"), DataMediator::GetItemName(c.itemId));
-    Engine::GameObject* use = Find(Tip(), "Content/Panel/UseButton");
-    EXPECT_EQ(IsDrawn(use), c.useButton);
-    if (c.tellsItsClosed) {
-      tips.clear();
-      ASSERT_TRUE(Tap(use));
-      EXPECT_EQ(DataMediator::GetNormalItemCount(c.itemId), 1) << "a gift bag is not used up";
-      EXPECT_EQ(tips, (std::vector<std::string>{Localization::GetText("ItemTipUi_GiftBagClosed")}));
-      EXPECT_NE(Tip(), nullptr);
-    }
-    if (Tip() != nullptr) {
-      ASSERT_TRUE(Tap(Tip(), "Content/Panel/CloseButton"));
-    }
+    EXPECT_EQ(IsDrawn(Find(Tip(), "Content/Panel/UseButton")), c.useButton);
+    EXPECT_EQ(IsDrawn(Find(Tip(), "Content/Panel/Choices")), c.choices);
+    EXPECT_EQ(Tip()->GetChoiceViews().empty(), !c.choices);
+    ASSERT_TRUE(Tap(Tip(), "Content/Panel/CloseButton"));
     EXPECT_EQ(Tip(), nullptr);
     EXPECT_NE(Bag(), nullptr) << "closing the tip leaves the bag";
   }
