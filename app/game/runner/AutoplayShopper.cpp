@@ -8,7 +8,12 @@
 #include "engine/ui/LoopListViewItem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Hotfix/Core/GameModuleManager.h"
+#include "game/Hotfix/GameDocument/Table/ItemTable.h"
+#include "game/Hotfix/GameUi/BagUi/Module/BagModule.h"
+#include "game/Hotfix/GameUi/BagUi/View/BagView.h"
+#include "game/Hotfix/GameUi/BagUi/View/ItemTipView0.h"
 #include "game/Hotfix/GameUi/BattleUi/View/BattleView.h"
+#include "game/Hotfix/GameUi/CommonView/BagItemView0.h"
 #include "game/Hotfix/GameUi/MissionUi/Module/MissionModule.h"
 #include "game/Hotfix/GameUi/PlayerUi/Module/PlayerModule.h"
 #include "game/Hotfix/GameUi/SkillUi/Module/SkillModule.h"
@@ -107,6 +112,7 @@ void AutoplayShopper::Decide(AutoplayHand& hand) {
   switch (mErrand) {
   case Errand::Skill: ContinueSkill(hand); return;
   case Errand::Store: ContinueStore(hand); return;
+  case Errand::GiftBag: ContinueGiftBag(hand); return;
   case Errand::None: StartErrand(hand); return;
   }
 }
@@ -119,6 +125,14 @@ bool AutoplayShopper::StartErrand(AutoplayHand& hand) {
     OpenFromMenu(hand, "Bag");
     hand.Tap(ViewId::BagUi, "Content/Panel/CloseButton");
     CloseMenu(hand);
+    return true;
+  }
+  if ((mGiftBagId = NextGiftBag()) != 0) {
+    mGiftBagsBefore = DataMediator::GetNormalItemCount(mGiftBagId);
+    OpenFromMenu(hand, "Bag");
+    hand.Tap(ViewId::BagUi, "Content/Panel/Pages/Page2"); // gift bags are on the page of other items
+    mErrand = Errand::GiftBag;
+    mErrandStep = 0;
     return true;
   }
   if (MissionModule::GetTakeableCount() > 0) {
@@ -242,10 +256,73 @@ void AutoplayShopper::ContinueStore(AutoplayHand& hand) {
   mErrandStep = 1;
 }
 
+int32_t AutoplayShopper::NextGiftBag() const {
+  for (const std::shared_ptr<ItemData>& record : ShopperModule<BagModule>().bagModuleData.allItemDataList) {
+    const int32_t type = record->GetItemType();
+    if ((type == ItemTable::GiftBag || type == ItemTable::OptionalGiftBag) && record->count > 0 &&
+        !mGiftBagsGivenUp.contains(record->id)) {
+      return record->id;
+    }
+  }
+  return 0;
+}
+
+void AutoplayShopper::ContinueGiftBag(AutoplayHand& hand) {
+  BagModule& bag = ShopperModule<BagModule>();
+  BagView* view = bag.GetBagView();
+  ItemTipView0* tip = bag.GetItemTipView();
+  if (mErrandStep == 0 && view != nullptr && tip == nullptr) {
+    Engine::GameObject* cell = DrawnCell<BagItemView0>(
+        view->gameObject().FindChild("Content/Panel/Items/Content"),
+        [this](BagItemView0& item) { return item.GetData() != nullptr && item.GetData()->id == mGiftBagId; });
+    if (cell != nullptr) {
+      hand.Tap(Engine::Handle<Engine::GameObject>(cell));
+      mErrandStep = 1;
+      return;
+    }
+  } else if (mErrandStep == 1 && tip != nullptr) {
+    // An optional bag: the offer the bag holds fewest of.
+    const std::vector<BagItemView0*> offers = tip->GetChoiceViews();
+    BagItemView0* chosen = nullptr;
+    for (BagItemView0* offer : offers) {
+      if (offer->GetData() &&
+          (chosen == nullptr || DataMediator::GetNormalItemCount(offer->GetData()->id) <
+                                    DataMediator::GetNormalItemCount(chosen->GetData()->id))) {
+        chosen = offer;
+      }
+    }
+    if (chosen != nullptr) {
+      hand.Tap(Engine::Handle<Engine::GameObject>(&chosen->gameObject()));
+    }
+    hand.Tap(ViewId::ItemTipUi, "Content/Panel/UseButton");
+    mErrandStep = 2;
+    return;
+  } else if (mErrandStep == 2) {
+    if (bag.GetItemTipView() == nullptr && DataMediator::GetNormalItemCount(mGiftBagId) < mGiftBagsBefore) {
+      ++mGiftBagsOpened; // the award window it showed was confirmed as every pop-up is
+      hand.Tap(ViewId::BagUi, "Content/Panel/CloseButton");
+      CloseMenu(hand);
+      mErrand = Errand::None;
+      return;
+    }
+  }
+  // The screen or the cell did not show: give this bag up.
+  mGiftBagsGivenUp.insert(mGiftBagId);
+  if (tip != nullptr) {
+    hand.Tap(ViewId::ItemTipUi, "Content/Panel/CloseButton");
+  }
+  if (view != nullptr) {
+    hand.Tap(ViewId::BagUi, "Content/Panel/CloseButton");
+  }
+  CloseMenu(hand);
+  mErrand = Errand::None;
+}
+
 void AutoplayShopper::AddToSummary(nlohmann::json& summary) const {
   summary["purchases"] = mPurchases;
   summary["upgrades"] = UpgradeLevel() - mStartUpgradeLevel;
   summary["skillsLearned"] = SkillLevelSum() - mStartSkillLevels;
   summary["missionsCompleted"] = TaskAwardLevel() - mStartTaskAwardLevel;
   summary["skillSwitches"] = mSwitches;
+  summary["giftBagsOpened"] = mGiftBagsOpened;
 }

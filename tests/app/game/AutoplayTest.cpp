@@ -109,6 +109,9 @@ TEST_F(AutoplayTest, ANewPlayerFightsTenMinutesAndTheNextRunContinuesFromTheSave
   for (const char* view : {"DialogueUi", "TransferUi"}) {
     EXPECT_NE(std::find(views.begin(), views.end(), view), views.end()) << view << " was never opened";
   }
+  // The new player's gift bag was opened from its item tip.
+  EXPECT_EQ(first.summary.at("giftBagsOpened").get<int>(), 1) << first.output;
+  EXPECT_NE(std::find(views.begin(), views.end(), "ItemTipUi"), views.end());
   EXPECT_TRUE(first.summary.contains("staminaOutSeconds"));
   EXPECT_EQ(first.summary.at("frames").get<int64_t>(), 600 * 60);
   ASSERT_EQ(first.report.size(), 10U) << "one row a minute";
@@ -130,6 +133,7 @@ TEST_F(AutoplayTest, ANewPlayerFightsTenMinutesAndTheNextRunContinuesFromTheSave
   EXPECT_GE(second.report.front()[1], first.summary.at("playerLevel").get<int64_t>())
       << "the level was loaded, not started afresh";
   EXPECT_GE(second.summary.at("playerLevel").get<int>(), first.summary.at("playerLevel").get<int>());
+  EXPECT_EQ(second.summary.at("giftBagsOpened").get<int>(), 0) << "the saved game holds no gift bag any more";
   EXPECT_GE(Item(second, 0) + 2000, Item(first, 0)) << "the gold came back (some may have been spent)";
   EXPECT_LT(Item(second, 3), Item(first, 3) + 100) << "no second portion of the new player's stamina";
 }
