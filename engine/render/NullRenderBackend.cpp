@@ -24,10 +24,7 @@ std::shared_ptr<Texture> NullRenderBackend::LoadTextureFromMemory(std::span<cons
                                                                   const std::string& name) {
   int width = 0;
   int height = 0;
-  std::string error;
-  const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
-  if (!PngHeader::ReadSizeInMemory(bytes, width, height, error)) {
-    Log::ErrorF("Texture \"{}\" cannot be read: {}", name, error);
+  if (!PngHeader::ReadTextureSize(png, name, width, height)) {
     return nullptr;
   }
   return std::make_shared<Texture>(width, height, name, nullptr, mOwner);

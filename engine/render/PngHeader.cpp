@@ -65,4 +65,14 @@ bool ReadTextureSize(const std::filesystem::path& png, int& width, int& height) 
   return true;
 }
 
+bool ReadTextureSize(std::span<const unsigned char> png, const std::string& name, int& width, int& height) {
+  std::string error;
+  if (!ReadSizeInMemory(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), width,
+                        height, error)) {
+    Log::ErrorF("Texture \"{}\" cannot be read: {}", name, error);
+    return false;
+  }
+  return true;
+}
+
 } // namespace Engine::PngHeader

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ bool ReadSize(const std::filesystem::path& png, int& width, int& height, std::st
 // ReadSize for a texture about to be made: a refusal is logged ("Texture \"<path>\" cannot be
 // read: <reason>").
 bool ReadTextureSize(const std::filesystem::path& png, int& width, int& height);
+// The same for a texture's PNG in memory; `name` names it in the message.
+bool ReadTextureSize(std::span<const unsigned char> png, const std::string& name, int& width, int& height);
 // The same for an image in memory (a download, a bundle's image).
 bool ReadSizeInMemory(std::string_view bytes, int& width, int& height, std::string& error);
 

@@ -68,10 +68,7 @@ std::shared_ptr<Texture> SdlRenderBackend::LoadTextureFromMemory(std::span<const
                                                                  const std::string& name) {
   int width = 0;
   int height = 0;
-  std::string error;
-  if (!PngHeader::ReadSizeInMemory(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                                   width, height, error)) {
-    Log::ErrorF("Texture \"{}\" cannot be read: {}", name, error);
+  if (!PngHeader::ReadTextureSize(png, name, width, height)) {
     return nullptr;
   }
   SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
