@@ -15,6 +15,7 @@
 #include "game/Hotfix/GameDocument/Table/Store/StorePageTable.h"
 #include "game/Hotfix/GameDocument/Table/UpgradeTable.h"
 #include "game/Hotfix/GamePlay/Bridge/GamePlayBridge.h"
+#include "game/Hotfix/GameUi/BagUi/Module/ItemData.h"
 #include "game/Hotfix/GameUi/SavedModuleSources.h"
 #include "game/Hotfix/Miscellaneous/Event/GameEvent.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
@@ -22,9 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -67,6 +70,16 @@ protected:
     Game::Presenters& presenters = Game::GetPresenters();
     presenters.showTipMessage = [this](const std::string& message) { tips.push_back(message); };
     presenters.showAwardList = [this](const std::vector<TypeItemData>& items) { awards.push_back(items); };
+    // Bag records (gift bags, purchases) are kept as what they show: the item's type, id and count.
+    presenters.showAwardObjectList = [this](const std::vector<std::any>& objects) {
+      std::vector<TypeItemData> items;
+      for (const std::any& object : objects) {
+        if (const auto* record = std::any_cast<std::shared_ptr<ItemData>>(&object); record && *record) {
+          items.push_back(TypeItemData{(*record)->GetItemType(), (*record)->id, (*record)->count});
+        }
+      }
+      awards.push_back(items);
+    };
     presenters.playSound = [this](std::string_view sound) { sounds.emplace_back(sound); };
     GameEvent::OnTypeItemChangedEvent.Add({this, &ModuleFixture::OnTypeItemChanged});
     GameEvent::OnLevelUpEvent.Add({this, &ModuleFixture::OnLevelUp});

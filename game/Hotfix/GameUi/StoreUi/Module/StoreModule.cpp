@@ -1,10 +1,15 @@
 #include "game/Hotfix/GameUi/StoreUi/Module/StoreModule.h"
 
 #include "game/Hotfix/Core/GameModuleManager.h"
+#include "game/Hotfix/GameUi/BagUi/Module/ItemData.h"
 #include "game/Hotfix/GameUi/StoreUi/View/StoreView.h"
 #include "game/Hotfix/Miscellaneous/DataMediator.h"
 #include "game/Hotfix/Miscellaneous/Game.h"
 #include "game/Hotfix/Miscellaneous/Localization/Localization.h"
+
+#include <any>
+#include <memory>
+#include <vector>
 
 REGISTER_GAME_MODULE(StoreModule);
 
@@ -65,7 +70,9 @@ int32_t StoreModule::SendBuyStoreItemRequest(StoreItemData* storeItemData, int32
   DataMediator::UpdateRemoveItem(storeItemData->costItemId, price);
   storeModuleData.UpdateAddLimitCount(*storeItemData, buyCount);
   storeItemData->UpdateLeftBuyCount();
-  Game::ShowAwardList(TypeItemData{storeItemData->itemType, storeItemData->itemId, gained});
+  // As a bag record: a typed amount shows no cell for potions, and the window would open empty.
+  Game::ShowAwardList(std::vector<std::any>{
+      std::make_shared<ItemData>(TypeItemData{storeItemData->itemType, storeItemData->itemId, gained})});
   if (StoreView* view = storeView.Get()) {
     view->UpdateView();
   }

@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "game/Hotfix/GameUi/AwardUi/View/AwardView.h"
 #include "game/Hotfix/GameUi/BattleUi/View/BattleView.h"
+#include "game/Hotfix/GameUi/CommonView/BagItemView0.h"
+#include "game/Hotfix/GameUi/CommonView/CommonItemView0.h"
 #include "game/Hotfix/GameUi/StoreUi/Module/StoreModule.h"
 #include "game/Hotfix/GameUi/StoreUi/View/StoreItemView0.h"
 #include "game/Hotfix/Miscellaneous/GameDefine.h"
@@ -77,7 +79,14 @@ TEST_F(StoreViewTest, BuyingAPotionTakesTheGoldAndPutsItsButtonOnTheBattleScreen
   // The purchase is shown in the award window, above the store.
   auto* award = dynamic_cast<AwardView*>(gameUi->GetView(ViewId::AwardUi));
   ASSERT_NE(award, nullptr);
-  EXPECT_EQ(award->ItemViewCount(), 1U);
+  ASSERT_EQ(award->ItemViewCount(), 1U);
+  CommonItemView0* cell = award->GetItemView(0);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(cell->GetData());
+  EXPECT_EQ(cell->GetData()->id, GameDefine::lifePotion0);
+  EXPECT_EQ(cell->GetData()->count, 2);
+  Frames(1);
+  EXPECT_TRUE(IsDrawn(&cell->bagItemView0->gameObject())) << "the bought potions are drawn in the window";
   EXPECT_GT(award->SortingOrder(), Screen()->SortingOrder());
 }
 
