@@ -3,7 +3,7 @@
 #include "game/Hotfix/GameDocument/Table/PropertyItemTable.h"
 #include "game/Hotfix/GamePlay/Component/PropertyComponent.h"
 #include "game/Hotfix/Miscellaneous/GameDefine.h"
-#include "tests/game/Hotfix/GameUi/Support/ViewFixture.h"
+#include "tests/app/game/AutoplayFixture.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -12,16 +12,11 @@
 
 namespace {
 
-class AutoplayRevive : public view_test::ViewFixture {};
+class AutoplayRevive : public AutoplayFixture {};
 
 TEST_F(AutoplayRevive, TheAutomaticPlayerFightsFromTheBattleScreenAndRevivesThroughTheReviveScreen) {
   AutoPlayer player(AutoPlayer::Options{});
-  gameUi->OnShowViewEvent.AddListener(
-      [&player](UiView* view) { player.NoteViewOpened(ViewIdName(view->GetViewId())); });
-  loop->AddHook(Engine::Phase::LateUpdate, [&player] {
-    player.Begin();
-    player.Step();
-  });
+  LetPlay(player);
   EnterPlay();
   SetCount(GameDefine::goldCoinId, 5000); // the first upgrades, then the journey's price
   SetCount(GameDefine::powerId, 100);

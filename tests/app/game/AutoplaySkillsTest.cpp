@@ -5,7 +5,7 @@
 #include "game/Hotfix/GameDocument/Table/PlayerTable.h"
 #include "game/Hotfix/GameDocument/Table/TransferTable.h"
 #include "game/Hotfix/Miscellaneous/GameDefine.h"
-#include "tests/game/Hotfix/GameUi/Support/ViewFixture.h"
+#include "tests/app/game/AutoplayFixture.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -14,7 +14,7 @@
 
 namespace {
 
-class AutoplaySkills : public view_test::ViewFixture {
+class AutoplaySkills : public AutoplayFixture {
 protected:
   static int64_t AttackPresses(const AutoplayCaster& caster) {
     nlohmann::json summary;
@@ -43,12 +43,7 @@ TEST_F(AutoplaySkills, ThePlayerPutsTheSkillsTheAutomaticFightLeavesOnTheButtons
   SetCount(GameDefine::powerId, 500);
 
   AutoPlayer player(AutoPlayer::Options{});
-  gameUi->OnShowViewEvent.AddListener(
-      [&player](UiView* view) { player.NoteViewOpened(ViewIdName(view->GetViewId())); });
-  loop->AddHook(Engine::Phase::LateUpdate, [&player] {
-    player.Begin();
-    player.Step();
-  });
+  LetPlay(player);
   // The buttons keep the poison, the heal, the push and the hiding, which only a hand casts,
   // then the automatic fight's lightning and summon; its shield and flames go out of use.
   const std::vector<int32_t> planned = {4000, 3000, 6000, 7000, 9000, 8000};

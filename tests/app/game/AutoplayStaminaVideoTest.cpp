@@ -10,7 +10,7 @@
 #include "game/Hotfix/Platform/PlatformMessageReceiver.h"
 #include "game/Hotfix/Platform/PlatformMessageSender.h"
 #include "game/Hotfix/Platform/PlatformModule.h"
-#include "tests/game/Hotfix/GameUi/Support/ViewFixture.h"
+#include "tests/app/game/AutoplayFixture.h"
 
 #include <algorithm>
 #include <memory>
@@ -22,7 +22,7 @@ namespace {
 // Play on the desktop with the simulated SDK behind the bridge and a configuration that turns it
 // on, the platform module open as the login screen leaves it, and the game mode's videos going
 // to it, as the game wires them.
-class AutoplayStaminaVideo : public view_test::ViewFixture {
+class AutoplayStaminaVideo : public AutoplayFixture {
 protected:
   void SetUp() override {
     view_test::ViewFixture::SetUp();
@@ -68,10 +68,7 @@ TEST_F(AutoplayStaminaVideo, OutOfStaminaThePlayerWatchesTheVideoItOffersAndHunt
   EXPECT_FALSE(Battle().autoFight) << "and stops the automatic fight";
 
   AutoPlayer player(AutoPlayer::Options{});
-  loop->AddHook(Engine::Phase::LateUpdate, [&player] {
-    player.Begin();
-    player.Step();
-  });
+  LetPlay(player, false);
   int64_t mostStamina = 0;
   for (double t = 0; t < 10.0 && sdk->GetRecord().shownRewardTypes.empty(); t += 0.5) {
     Run(0.5);
