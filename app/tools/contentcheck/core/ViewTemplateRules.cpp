@@ -113,7 +113,18 @@ void ViewTemplateRules::Run() {
 
 void ViewTemplateRules::CheckTemplate(const std::string& assetPath, bool isView) {
   const std::string where = assetPath + ".json";
-  std::ifstream file(mResources / where, std::ios::binary);
+  std::error_code error;
+  const std::filesystem::path path = mResources / where;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    mReport.Error(where, "not a regular file");
+    return;
+  }
+  if (const auto bytes = std::filesystem::file_size(path, error); error || bytes > Engine::Prefab::MaxBytes) {
+    mReport.Error(
+        where, fmt::format("larger than a prefab may be ({} bytes at the most)", Engine::Prefab::MaxBytes));
+    return;
+  }
+  std::ifstream file(path, std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
   nlohmann::json json;

@@ -1,6 +1,7 @@
 #include "app/tools/contentcheck/core/ContentChecker.h"
 
 #include "app/tools/contentcheck/core/ArtRules.h"
+#include "engine/prefab/Prefab.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -454,6 +455,19 @@ TEST(ViewTemplateRules, TemplatesOfBuiltScreensMustShipAndTheirSpritesExist) {
   EXPECT_FALSE(report.HasError("no frame \"TipBack\"")) << Describe(report);
   // A view whose screen is not built yet may lack its template.
   EXPECT_FALSE(report.HasError("RankingUi")) << Describe(report);
+}
+
+TEST(ViewTemplateRules, ATemplateBeyondThePrefabLimitOrNotAFileIsRefusedUnread) {
+  ContentCopy copy;
+  const fs::path messageBox = copy.Resources() / MessageBoxTemplate;
+  // Valid JSON all the same: the trailing blanks only make it too large to be read.
+  WriteFile(messageBox, ReadFile(messageBox) + std::string(Engine::Prefab::MaxBytes, ' '));
+  const fs::path tip = copy.Resources() / "Package_p/Ui/MessageTipUi/prefab/MessageTipUi.json";
+  fs::remove(tip);
+  fs::create_directories(tip);
+  const ContentReport report = ContentChecker::Run({copy.Resources(), {}});
+  EXPECT_TRUE(report.HasError("larger than a prefab may be")) << Describe(report);
+  EXPECT_TRUE(report.HasError("not a regular file")) << Describe(report);
 }
 
 TEST(MediaRules, DamagedImagesSoundsAndAtlasFramesAreReported) {
