@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,20 @@ bool ParseSeed(const std::string& text, uint32_t& seed) {
   const char* end = text.data() + text.size();
   auto [rest, ec] = std::from_chars(text.data(), end, seed);
   return ec == std::errc() && rest == end;
+}
+
+// An option whose value is one of two names: "--platform wants linux or android, not ...".
+template <typename T>
+bool Choose(const std::string& option, const std::string& text, const std::pair<const char*, T> (&choices)[2],
+            T& chosen, std::string& error) {
+  for (const auto& [name, value] : choices) {
+    if (text == name) {
+      chosen = value;
+      return true;
+    }
+  }
+  error = fmt::format("{} wants {} or {}, not \"{}\"", option, choices[0].first, choices[1].first, text);
+  return false;
 }
 
 } // namespace
@@ -100,28 +115,16 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
       options.sceneId = static_cast<int32_t>(scene);
     } else if (argument == "--platform") {
       const std::string* text = value();
-      if (text == nullptr) {
-        return std::nullopt;
-      }
-      if (*text == "linux") {
-        options.platform = Platform::Linux;
-      } else if (*text == "android") {
-        options.platform = Platform::Android;
-      } else {
-        error = fmt::format("--platform wants linux or android, not \"{}\"", *text);
+      if (text == nullptr ||
+          !Choose(argument, *text, {{"linux", Platform::Linux}, {"android", Platform::Android}},
+                  options.platform, error)) {
         return std::nullopt;
       }
     } else if (argument == "--asset-source") {
       const std::string* text = value();
-      if (text == nullptr) {
-        return std::nullopt;
-      }
-      if (*text == "package") {
-        options.assetSource = AssetSource::package;
-      } else if (*text == "bundles") {
-        options.assetSource = AssetSource::assetBundle;
-      } else {
-        error = fmt::format("--asset-source wants package or bundles, not \"{}\"", *text);
+      if (text == nullptr ||
+          !Choose(argument, *text, {{"package", AssetSource::package}, {"bundles", AssetSource::assetBundle}},
+                  options.assetSource, error)) {
         return std::nullopt;
       }
     } else if (argument == "--view") {
